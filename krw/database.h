@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/individual_record.h"
+
+namespace krw {
+
+using common::IndividualRecord;
+
+// The two database files as krw reads them: INDIVGED.KRW and NAMES.KRW, whole, read-only. Every read is
+// checked: a record number outside 1..N reads as an all-zero record, a name number outside the file as
+// empty text, so a damaged file cannot lead a reader astray.
+class Database {
+ public:
+  Database() = default;
+  Database(std::vector<std::uint8_t> individuals, std::vector<std::uint8_t> names);
+
+  // The file length / 109, rounded to the nearest whole number (a part record counts from 55 bytes on).
+  long record_count() const { return record_count_; }
+  bool valid(long n) const { return n >= 1 && n <= record_count_; }
+  // Record n as stored; a part record is completed with zero bytes.
+  IndividualRecord read_record(long n) const;
+  std::string name_text(long k) const;
+
+ private:
+  std::vector<std::uint8_t> individuals_;
+  std::vector<std::uint8_t> names_;
+  long record_count_ = 0;
+};
+
+}  // namespace krw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// File names are matched the old way, without regard to case, here and nowhere else.
+namespace platform {
+
+// True when `name` matches `pattern` (wildcards "*" and "?"), letters compared without regard to case.
+bool name_matches(std::string_view pattern, std::string_view name);
+
+// The name, as it is on disk, of the first regular file that matches `spec`; empty text when none does.
+// `spec` is a file name pattern, optionally behind a folder path (taken as it is, relative to
+// `working_folder`). Of several matches the smallest name in byte order is first, so that the answer does
+// not depend on the order in which the folder lists its files.
+std::string first_match(const std::filesystem::path& working_folder, std::string_view spec);
+
+// Drive letters on a system that has none. The working folder is the current drive, "C". Another letter
+// names the folder set for it (the settings come from the environment, KRW_DRIVE_A=/media/usb and so
+// on); without a setting, the folder /mnt/<letter>, where drives are commonly mounted; "C" without a
+// setting is the working folder itself.
+class DriveMap {
+ public:
+  DriveMap() = default;
+  explicit DriveMap(std::map<char, std::filesystem::path> folders) : folders_(std::move(folders)) {}
+
+  static char current_drive() { return 'C'; }
+  // The folder that a capital letter stands for.
+  std::filesystem::path folder(char letter, const std::filesystem::path& working_folder) const;
+
+ private:
+  std::map<char, std::filesystem::path> folders_;
+};
+
+// The KRW_DRIVE_<letter> settings of an environment block (as main receives it).
+DriveMap drive_map_from_environment(char** environment);
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+TEST(NameMatches, WildcardsAndCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"indivged.krw", "INDIVGED.KRW", true}, {"indivged.krw", "indivged.krw", true},
+      {"indivged.krw", "indivged.krw2", false}, {"*.krw", "NAMES.KRW", true},
+      {"*.krw", "names.txt", false},          {"n?mes.krw", "NAMES.KRW", true},
+      {"n?mes.krw", "nmes.krw", false},       {"*", "", true},
+      {"a*b*c", "aXXbYYc", true},             {"a*b*c", "aXXbYY", false},
+      {"", "x", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(name_matches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+TEST(FirstMatch, ReturnsTheNameAsOnDiskAndOnlyRegularFiles) {
+  testing_support::TempFolder folder;
+  EXPECT_EQ(first_match(folder.path(), "indivged.krw"), "");
+  std::filesystem::create_directory(folder.path() / "names.krw");  // a folder is not a file
+  EXPECT_EQ(first_match(folder.path(), "names.krw"), "");
+  std::ofstream(folder.path() / "INDIVGED.KRW") << "x";
+  EXPECT_EQ(first_match(folder.path(), "indivged.krw"), "INDIVGED.KRW");
+  std::ofstream(folder.path() / "Indivged.krw") << "x";
+  EXPECT_EQ(first_match(folder.path(), "indivged.krw"), "INDIVGED.KRW");  // byte order: capitals first
+  std::filesystem::create_directory(folder.path() / "sub");
+  std::ofstream(folder.path() / "sub" / "prtopt.KRW") << "x";
+  EXPECT_EQ(first_match(folder.path(), "sub/PRTOPT.krw"), "prtopt.KRW");
+  EXPECT_EQ(first_match(folder.path() / "missing", "*"), "");
+}
+
+TEST(DriveMap, SettingsThenMountFoldersAndTheWorkingFolderForC) {
+  char a[] = "KRW_DRIVE_A=/media/floppy";
+  char b[] = "KRW_DRIVE_b=data";
+  char other[] = "HOME=/root";
+  char bad[] = "KRW_DRIVE_1=/x";
+  char* env[] = {a, b, other, bad, nullptr};
+  const DriveMap drives = drive_map_from_environment(env);
+  const std::filesystem::path work = "/home/user/family";
+  EXPECT_EQ(drives.folder('A', work), "/media/floppy");
+  EXPECT_EQ(drives.folder('B', work), "/home/user/family/data");
+  EXPECT_EQ(drives.folder('C', work), work);
+  EXPECT_EQ(drives.folder('D', work), "/mnt/d");
+  EXPECT_EQ(DriveMap::current_drive(), 'C');
+}
+
+}  // namespace
+}  // namespace platform
