@@ -1,0 +1,121 @@
+// krw in a real terminal: an 80 x 25 tmux pane running a shell, as a person would use it.
+#include <gtest/gtest.h>
+
+#include "common/family_builder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/tmux_pane.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::TmuxPane;
+
+const std::string kKrw = std::string(KRW_BIN_DIR) + "/krw";
+
+void write_family(const std::filesystem::path& folder) {
+  common::FamilyBuilder f;
+  const auto adam = f.person("Adam /Fern/", 'M', {.birth = 18400101, .birth_place = "Leeds, Yorkshire"});
+  const auto bea = f.person("Bea /Gale/", 'F', {.birth = 18420202});
+  const auto carl = f.person("Carl /Fern/", 'M', {.birth = 18650303});
+  const auto dina = f.person("Dina /Holt/", 'F');
+  const auto emil = f.person("Emil /Fern/", 'M');
+  f.marry(adam, bea, {18640404, "Leeds"}, {carl});
+  f.marry(carl, dina, {}, {emil});
+  f.rank_index();
+  ASSERT_EQ(f.write(folder), "");
+}
+
+// The terminal is usable again: the line discipline echoes and edits lines.
+void expect_sane_terminal(TmuxPane& pane) {
+  // The quotes keep the command line itself from showing the marker that the output ends with.
+  pane.run("stty -a | tr ' ' '\\n' | grep -xE -- '-?(icanon|echo)' | tr '\\n' ' '; echo =DO''NE");
+  ASSERT_TRUE(pane.wait_for("=DONE")) << pane.screen();
+  const std::string screen = pane.screen();
+  EXPECT_NE(screen.find("icanon echo =DONE"), std::string::npos) << screen;
+}
+
+std::string row(const std::vector<std::string>& rows, int n) {
+  return n - 1 < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(n - 1)] : std::string();
+}
+
+TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
+  TempFolder folder;
+  write_family(folder.path());
+  TmuxPane pane(folder.path());
+  pane.run(kKrw + "; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
+  auto rows = pane.capture();
+  EXPECT_NE(pane.screen().find("K R W"), std::string::npos);
+  EXPECT_EQ(row(rows, 1).substr(0, 9), "\u2551\u2551\u2551");  // the pattern of the title screen
+
+  pane.type("x");
+  ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+  rows = pane.capture();
+  EXPECT_EQ(row(rows, 1), "   \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+                          "\u2500\u2500\u2500\u2510 \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+                          "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510    \u250C\u2500\u2500\u2500\u2500"
+                          "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510 \u250C"
+                          "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+                          "\u2500\u2500\u2510");
+  EXPECT_NE(row(rows, 9).find("\u2551       Adam        \u2551"), std::string::npos) << pane.screen();
+  EXPECT_NE(row(rows, 12).find("Born:  1 Jan 1840"), std::string::npos);
+  EXPECT_NE(row(rows, 17).find(" 1 Carl FERN"), std::string::npos);
+  EXPECT_EQ(row(rows, 25), " Details  Jump  Nextpg  Tree  Print  Gedcom  Child  Quit");
+
+  pane.type("n");
+  ASSERT_TRUE(pane.wait_for("Page     2")) << pane.screen();
+  EXPECT_NE(pane.screen().find("{    1}"), std::string::npos);  // the husband's parents' page
+  pane.type("j1");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+  pane.type("d");
+  ASSERT_TRUE(pane.wait_for("Press any key to continue")) << pane.screen();
+  EXPECT_NE(pane.screen().find("Born:        1 Jan 1840   Leeds, Yorkshire"), std::string::npos) << pane.screen();
+  pane.type("x");
+  ASSERT_TRUE(pane.wait_for("Quit")) << pane.screen();
+  pane.press("Escape");  // ESC is no command: a beep, and nothing else happens
+  pane.type("q");
+  ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
+  rows = pane.capture();
+  EXPECT_EQ(row(rows, 1), "EXIT=0");  // a cleared screen: nothing of the page is left
+  EXPECT_EQ(pane.screen().find("\u2500"), std::string::npos);
+  expect_sane_terminal(pane);
+}
+
+TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
+  {
+    TempFolder empty;
+    TmuxPane pane(empty.path());
+    pane.run(kKrw + "; echo EXIT=$?");
+    ASSERT_TRUE(pane.wait_for("exit to DOS")) << pane.screen();
+    EXPECT_NE(pane.screen().find("The file INDIVGED.KRW cannot be found on disk C:"), std::string::npos);
+    pane.type("q");  // drive Q: has no database either
+    ASSERT_TRUE(pane.wait_for("return to DOS")) << pane.screen();
+    EXPECT_NE(pane.screen().find("The file INDIVGED.KRW was not found"), std::string::npos);
+    pane.type("x");
+    ASSERT_TRUE(pane.wait_for("EXIT=1")) << pane.screen();
+    expect_sane_terminal(pane);
+
+    pane.run("clear; " + kKrw + "; echo EXIT=$?");
+    ASSERT_TRUE(pane.wait_for("exit to DOS")) << pane.screen();
+    pane.press("Escape");
+    ASSERT_TRUE(pane.wait_for("EXIT=1")) << pane.screen();
+    expect_sane_terminal(pane);
+  }
+  // A signal ends the program with the signal's status, after the terminal has been given back.
+  for (const auto& [signal, status] : {std::pair{"TERM", "EXIT=143"}, std::pair{"HUP", "EXIT=129"}}) {
+    TempFolder folder;
+    write_family(folder.path());
+    TmuxPane pane(folder.path());
+    pane.run("sh -c 'echo $$ > krw.pid; exec " + kKrw + "'; echo EXIT=$?");
+    ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
+    pane.type("\x03");  // Ctrl-C does not stop the program
+    ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+    ASSERT_EQ(std::system(("kill -" + std::string(signal) + " $(cat " + (folder.path() / "krw.pid").string() + ")").c_str()),
+              0);
+    ASSERT_TRUE(pane.wait_for(status)) << signal << "\n" << pane.screen();
+    expect_sane_terminal(pane);
+  }
+}
+
+}  // namespace
