@@ -1,0 +1,85 @@
+// The browser on the largest database the format allows (32767 records): from the start of the program to
+// page 1 on the screen, and one page draw.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include "common/family_builder.h"
+#include "common/file_io.h"
+#include "krw/family_page.h"
+#include "krw/start_up.h"
+#include "platform/memory_console.h"
+
+namespace {
+
+// 32767 people in 16383 couples; couple k has the four children 4k-1 to 4k+2.
+common::FamilyBuilder& largest_family() {
+  static common::FamilyBuilder family = [] {
+    common::FamilyBuilder f;
+    const int people = common::kMaxRecords;
+    for (int p = 1; p <= people; ++p) {
+      f.person("Given" + std::to_string(p) + " Second /Surname" + std::to_string(p % 997) + "/", p % 2 ? 'M' : 'F',
+               {.birth = 18000000 + (p % 200) * 10000 + 101, .birth_place = "Town, County, Country",
+                .death = 19000000 + (p % 90) * 10000});
+    }
+    for (int k = 1; 2 * k <= people; ++k) {
+      std::vector<common::RecordNumber> children;
+      for (int c = 4 * k - 1; c <= 4 * k + 2 && c <= people; ++c) children.push_back(static_cast<common::RecordNumber>(c));
+      f.marry(static_cast<common::RecordNumber>(2 * k - 1), static_cast<common::RecordNumber>(2 * k),
+              {18500000, "Church, Town"}, children);
+    }
+    f.rank_index();
+    return f;
+  }();
+  return family;
+}
+
+const std::filesystem::path& largest_folder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "krw-bench-XXXXXX").string();
+    std::filesystem::path path = ::mkdtemp(pattern.data());
+    if (!largest_family().write(path).empty()) std::abort();
+    return path;
+  }();
+  return folder;
+}
+
+void BM_StartUpToPageOne(benchmark::State& state) {
+  const krw::Places places{largest_folder(), {}};
+  for (auto _ : state) {
+    platform::MemoryConsole console;
+    console.type("xQ");
+    benchmark::DoNotOptimize(krw::run({}, console, places));
+  }
+  state.counters["records"] = static_cast<double>(largest_family().records().size());
+}
+BENCHMARK(BM_StartUpToPageOne)->Unit(benchmark::kMillisecond);
+
+void BM_BuildTables(benchmark::State& state) {
+  const auto individuals = common::read_whole_file(largest_folder() / "INDIVGED.KRW");
+  const krw::Database db(*individuals, {});
+  for (auto _ : state) benchmark::DoNotOptimize(krw::build_tables(db));
+}
+BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
+
+void BM_DrawPage(benchmark::State& state) {
+  krw::Database db(*common::read_whole_file(largest_folder() / "INDIVGED.KRW"),
+                   *common::read_whole_file(largest_folder() / "NAMES.KRW"));
+  krw::Tables tables = krw::build_tables(db);
+  platform::Screen screen;
+  platform::MemoryConsole console;
+  krw::ScreenKit kit(screen, console, krw::kColourSet);
+  krw::Browser browser{kit, db, tables, {}};
+  krw::draw_page_frame(browser);
+  long page = 1;
+  for (auto _ : state) {
+    krw::draw_page(browser, page, false);
+    page = page % tables.last_page + 1;
+  }
+  state.counters["pages"] = tables.last_page;
+}
+BENCHMARK(BM_DrawPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
