@@ -18,13 +18,16 @@ common::FamilyBuilder& largest_family() {
     common::FamilyBuilder f;
     const int people = common::kMaxRecords;
     for (int p = 1; p <= people; ++p) {
-      f.person("Given" + std::to_string(p) + " Second /Surname" + std::to_string(p % 997) + "/", p % 2 ? 'M' : 'F',
-               {.birth = 18000000 + (p % 200) * 10000 + 101, .birth_place = "Town, County, Country",
+      f.person("Given" + std::to_string(p) + " Second /Surname" + std::to_string(p % 997) + "/",
+               p % 2 ? 'M' : 'F',
+               {.birth = 18000000 + (p % 200) * 10000 + 101,
+                .birth_place = "Town, County, Country",
                 .death = 19000000 + (p % 90) * 10000});
     }
     for (int k = 1; 2 * k <= people; ++k) {
       std::vector<common::RecordNumber> children;
-      for (int c = 4 * k - 1; c <= 4 * k + 2 && c <= people; ++c) children.push_back(static_cast<common::RecordNumber>(c));
+      for (int c = 4 * k - 1; c <= 4 * k + 2 && c <= people; ++c)
+        children.push_back(static_cast<common::RecordNumber>(c));
       f.marry(static_cast<common::RecordNumber>(2 * k - 1), static_cast<common::RecordNumber>(2 * k),
               {18500000, "Church, Town"}, children);
     }

@@ -17,32 +17,46 @@ constexpr const char* kYork = "York, Yorkshire, England";
 
 void describe(FamilyBuilder& f) {
   const auto edmund = f.person("Edmund James /Harrow/", 'M',
-                               {.birth = 18010412, .birth_place = kEly, .christening = 18010419,
-                                .christening_place = "St Mary, Ely", .death = 18700302, .death_place = kEly,
-                                .burial = 18700306, .burial_place = "Ely Cathedral, Ely"});
-  const auto clara = f.person("Clara /Voss/", 'F', {.birth = 18050900, .birth_place = kLynn, .death = 18811118});
-  const auto thomas = f.person("Thomas Edmund /Harrow/", 'M', {.birth = 18250217, .birth_place = kEly, .death = 18990000});
-  const auto hannah = f.person("Hannah /Harrow/", 'F', {.birth = 18270630, .birth_place = kEly, .death = 19020114});
+                               {.birth = 18010412,
+                                .birth_place = kEly,
+                                .christening = 18010419,
+                                .christening_place = "St Mary, Ely",
+                                .death = 18700302,
+                                .death_place = kEly,
+                                .burial = 18700306,
+                                .burial_place = "Ely Cathedral, Ely"});
+  const auto clara =
+      f.person("Clara /Voss/", 'F', {.birth = 18050900, .birth_place = kLynn, .death = 18811118});
+  const auto thomas =
+      f.person("Thomas Edmund /Harrow/", 'M', {.birth = 18250217, .birth_place = kEly, .death = 18990000});
+  const auto hannah =
+      f.person("Hannah /Harrow/", 'F', {.birth = 18270630, .birth_place = kEly, .death = 19020114});
   const auto george = f.person("George William /Harrow/", 'M', {.birth = 18300000, .birth_place = kEly});
-  const auto lucy = f.person("Lucy /Harrow/", 'F', {.birth = 18331001, .birth_place = kEly, .death = 19100000});
-  const auto walter = f.person("Walter /Harrow/", 'M', {.birth = 18360700, .birth_place = kEly, .death = 18950000});
+  const auto lucy =
+      f.person("Lucy /Harrow/", 'F', {.birth = 18331001, .birth_place = kEly, .death = 19100000});
+  const auto walter =
+      f.person("Walter /Harrow/", 'M', {.birth = 18360700, .birth_place = kEly, .death = 18950000});
   f.marry(edmund, clara, {18240605, "Ely, Cambridgeshire"}, {thomas, hannah, george, lucy, walter});
 
   // Thomas marries twice: Ann dies young, Rose raises the younger children.
   const auto ann = f.person("Ann /Pell/", 'F', {.birth = 18260300, .death = 18500811, .death_place = kEly});
-  const auto rose = f.person("Rose Ellen /Quill/", 'F', {.birth = 18301224, .birth_place = kLynn, .death = 19150000});
+  const auto rose =
+      f.person("Rose Ellen /Quill/", 'F', {.birth = 18301224, .birth_place = kLynn, .death = 19150000});
   const auto mary = f.person("Mary /Harrow/", 'F', {.birth = 18490120, .birth_place = kEly});
-  const auto alfred = f.person("Alfred /Harrow/", 'M', {.birth = 18530000, .birth_place = kLynn, .death = 19300000});
-  const auto edith = f.person("Edith May /Harrow/", 'F', {.birth = 18550500, .birth_place = kLynn, .death = 19400000});
+  const auto alfred =
+      f.person("Alfred /Harrow/", 'M', {.birth = 18530000, .birth_place = kLynn, .death = 19300000});
+  const auto edith =
+      f.person("Edith May /Harrow/", 'F', {.birth = 18550500, .birth_place = kLynn, .death = 19400000});
   const auto frank = f.person("Frank /Harrow/", 'M', {.birth = 18570000, .death = 18580000});
   f.marry(thomas, ann, {18480300, kEly}, {mary});
   f.marry(thomas, rose, {18520714, kLynn}, {alfred, edith, frank});
 
   // Hannah and Samuel Ide have twelve children.
-  const auto samuel = f.person("Samuel /Ide/", 'M', {.birth = 18240000, .birth_place = kYork, .death = 18980000});
+  const auto samuel =
+      f.person("Samuel /Ide/", 'M', {.birth = 18240000, .birth_place = kYork, .death = 18980000});
   std::vector<RecordNumber> ides;
-  const char* names[] = {"Sarah", "John", "Martha", "Peter", "Alice", "James", "Ruth", "Daniel", "Esther", "Joseph",
-                         "Agnes", "Philip"};
+  const char* names[] = {"Sarah", "John",   "Martha", "Peter",  "Alice", "James",
+                         "Ruth",  "Daniel", "Esther", "Joseph", "Agnes", "Philip"};
   for (int i = 0; i < 12; ++i) {
     ides.push_back(f.person(std::string(names[i]) + " /Ide/", i % 2 ? 'M' : 'F',
                             {.birth = 18470000 + i * 15000 + 101, .birth_place = kYork}));
@@ -67,7 +81,8 @@ void describe(FamilyBuilder& f) {
   f.marry(oscar, edith, {18800600, kLynn}, {ivy});
 
   // A traveller from Bremen marries Ellen.
-  const auto jose = f.person("Jos\x82 /M\x81ller/", 'M', {.birth = 18580000, .birth_place = "Bremen, Germany"});
+  const auto jose =
+      f.person("Jos\x82 /M\x81ller/", 'M', {.birth = 18580000, .birth_place = "Bremen, Germany"});
   const auto rudi = f.person("Rudi /M\x81ller/", 'M', {.birth = 18850000, .birth_place = kYork});
   f.marry(jose, ellen, {18840000, kYork}, {rudi});
 

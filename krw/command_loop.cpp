@@ -157,7 +157,8 @@ class Loop {
     } else {
       int n = 0;
       for (;;) {
-        kit_.show_prompt(" @2568/[ESC]/ Cancel@2502CHILD:  Enter child number: /[1-" + std::to_string(count) + "]/ ");
+        kit_.show_prompt(" @2568/[ESC]/ Cancel@2502CHILD:  Enter child number: /[1-" + std::to_string(count) +
+                         "]/ ");
         n = kit_.read_number(0);
         if (n == 0) return;
         if (n >= 1 && n <= count) break;

@@ -53,8 +53,9 @@ void draw_other_marriage(Browser& b, const IndividualRecord& r, long record, int
 
 std::string child_line(Browser& b, int number, const IndividualRecord& child) {
   const long own_page = b.tables.page_table[child.main_record];
-  return right_aligned(number, 2) + " " + full_name(b.db, child, 33) + " b" + year_text(child.birth.date) + " d" +
-         year_text(child.death.date) + " {" + (own_page != 0 ? right_aligned(own_page, 5) : "     ") + "}";
+  return right_aligned(number, 2) + " " + full_name(b.db, child, 33) + " b" + year_text(child.birth.date) +
+         " d" + year_text(child.death.date) + " {" + (own_page != 0 ? right_aligned(own_page, 5) : "     ") +
+         "}";
 }
 
 void collect_children(Browser& b) {

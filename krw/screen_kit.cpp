@@ -69,7 +69,8 @@ void ScreenKit::draw_box(int top, int left, int bottom, int right, Frame frame, 
   write_at(bottom, left, bottom_line);
 }
 
-void ScreenKit::open_window(int top, int left, int bottom, int right, Frame frame, int fg, int bg, bool shadow) {
+void ScreenKit::open_window(int top, int left, int bottom, int right, Frame frame, int fg, int bg,
+                            bool shadow) {
   windows_.back().cursor_row = screen_.cursor_row();
   windows_.back().cursor_col = screen_.cursor_col();
   Window w;
@@ -88,7 +89,8 @@ void ScreenKit::open_window(int top, int left, int bottom, int right, Frame fram
   w.save_right = right;
   w.cursor_row = top + 1;
   w.cursor_col = left + 1;
-  if (auto saved = save_rect(w.save_top, w.save_left, w.save_bottom, w.save_right)) w.saved = std::move(*saved);
+  if (auto saved = save_rect(w.save_top, w.save_left, w.save_bottom, w.save_right))
+    w.saved = std::move(*saved);
   windows_.push_back(std::move(w));
 
   draw_box(top, left, bottom, right, frame, fg, bg);
@@ -129,7 +131,8 @@ void ScreenKit::move_window(int direction, int distance) {
     w.save_right += dc;
     w.cursor_col += dc;
   }
-  if (auto saved = save_rect(w.save_top, w.save_left, w.save_bottom, w.save_right)) w.saved = std::move(*saved);
+  if (auto saved = save_rect(w.save_top, w.save_left, w.save_bottom, w.save_right))
+    w.saved = std::move(*saved);
   if (image) restore_rect(w.save_top, w.save_left, *image);
   locate(w.cursor_row, w.cursor_col);
 }
@@ -163,7 +166,8 @@ void ScreenKit::restore_rect(int top, int left, const std::string& saved) {
   for (int row = top; row < top + height; ++row) {
     for (int col = left; col < left + width; ++col) {
       if (at + 1 >= saved.size()) return;
-      screen_.set_cell(row, col, {static_cast<std::uint8_t>(saved[at]), static_cast<std::uint8_t>(saved[at + 1])});
+      screen_.set_cell(row, col,
+                       {static_cast<std::uint8_t>(saved[at]), static_cast<std::uint8_t>(saved[at + 1])});
       at += 2;
     }
   }

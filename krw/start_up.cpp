@@ -63,8 +63,9 @@ std::optional<Database> open_database(ScreenKit& kit, const Places& places) {
     kit.open_window(4, 10, 10, 70, Frame::none, c.dialog_fg, c.dialog_bg, true);
     kit.show_prompt(std::string("@0511The file INDIVGED.KRW cannot be found on disk ") +
                     platform::DriveMap::current_drive() + ":");
-    kit.show_prompt("@0459\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF@0559\xB3\xC4\xC4\xC4\xC4\xDB\xC4\xC4\xC4\xC4\xB3"
-                    "@0659\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
+    kit.show_prompt(
+        "@0459\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF@0559\xB3\xC4\xC4\xC4\xC4\xDB\xC4\xC4\xC4\xC4\xB3"
+        "@0659\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
     kit.show_prompt("@0611Specify drive where this file may be found   ");
     kit.show_prompt("@1053/[ESC]/ exit to DOS");
     std::string key;

@@ -48,7 +48,8 @@ struct Tables {
   std::vector<long> page_record;
 
   char tree_mark(long n) const {
-    return n >= 1 && n <= static_cast<long>(tree_marks.size()) ? tree_marks[static_cast<std::size_t>(n - 1)] : 'N';
+    return n >= 1 && n <= static_cast<long>(tree_marks.size()) ? tree_marks[static_cast<std::size_t>(n - 1)]
+                                                               : 'N';
   }
   // The lowest record number on the page, or 0.
   long first_record_of_page(long page) const {

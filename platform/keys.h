@@ -14,9 +14,31 @@ inline constexpr char backspace = 8;
 
 // Terminal keys without a character of their own.
 enum class NamedKey {
-  up, down, left, right, home, end, page_up, page_down, insert, del,
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-  back_tab, enter, backspace
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  page_up,
+  page_down,
+  insert,
+  del,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
+  back_tab,
+  enter,
+  backspace
 };
 
 // "\0" and the PC scan code, or the control character the key stands for (Enter, Backspace).

@@ -49,7 +49,7 @@ void append_capability(const char* name) {
 }
 
 // PC colour numbers 0-7 in the order of curses' colours.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 std::optional<NamedKey> named_key(wint_t code) {
@@ -78,19 +78,54 @@ std::optional<NamedKey> named_key(wint_t code) {
 // The line-drawing character of a terminal without Unicode for a box code, or nothing.
 const cchar_t* line_drawing(std::uint8_t code) {
   switch (code) {
-    case 0xDA: case 0xC9: case 0xD5: case 0xD6: return WACS_ULCORNER;
-    case 0xBF: case 0xBB: case 0xB8: case 0xB7: return WACS_URCORNER;
-    case 0xC0: case 0xC8: case 0xD4: case 0xD3: return WACS_LLCORNER;
-    case 0xD9: case 0xBC: case 0xBE: case 0xBD: return WACS_LRCORNER;
-    case 0xC4: case 0xCD: return WACS_HLINE;
-    case 0xB3: case 0xBA: return WACS_VLINE;
-    case 0xC3: case 0xCC: case 0xC6: case 0xC7: return WACS_LTEE;
-    case 0xB4: case 0xB9: case 0xB5: case 0xB6: return WACS_RTEE;
-    case 0xC2: case 0xCB: case 0xD1: case 0xD2: return WACS_TTEE;
-    case 0xC1: case 0xCA: case 0xCF: case 0xD0: return WACS_BTEE;
-    case 0xC5: case 0xCE: case 0xD7: case 0xD8: return WACS_PLUS;
-    case 0xB0: case 0xB1: case 0xB2: return WACS_CKBOARD;
-    case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: return WACS_BLOCK;
+    case 0xDA:
+    case 0xC9:
+    case 0xD5:
+    case 0xD6: return WACS_ULCORNER;
+    case 0xBF:
+    case 0xBB:
+    case 0xB8:
+    case 0xB7: return WACS_URCORNER;
+    case 0xC0:
+    case 0xC8:
+    case 0xD4:
+    case 0xD3: return WACS_LLCORNER;
+    case 0xD9:
+    case 0xBC:
+    case 0xBE:
+    case 0xBD: return WACS_LRCORNER;
+    case 0xC4:
+    case 0xCD: return WACS_HLINE;
+    case 0xB3:
+    case 0xBA: return WACS_VLINE;
+    case 0xC3:
+    case 0xCC:
+    case 0xC6:
+    case 0xC7: return WACS_LTEE;
+    case 0xB4:
+    case 0xB9:
+    case 0xB5:
+    case 0xB6: return WACS_RTEE;
+    case 0xC2:
+    case 0xCB:
+    case 0xD1:
+    case 0xD2: return WACS_TTEE;
+    case 0xC1:
+    case 0xCA:
+    case 0xCF:
+    case 0xD0: return WACS_BTEE;
+    case 0xC5:
+    case 0xCE:
+    case 0xD7:
+    case 0xD8: return WACS_PLUS;
+    case 0xB0:
+    case 0xB1:
+    case 0xB2: return WACS_CKBOARD;
+    case 0xDB:
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF: return WACS_BLOCK;
     default: return nullptr;
   }
 }
@@ -98,8 +133,8 @@ const cchar_t* line_drawing(std::uint8_t code) {
 // The nearest ASCII character for a terminal without Unicode.
 wchar_t nearest_ascii(std::uint8_t code) {
   static constexpr char kHigh[] =
-      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"   // 80-9F
-      "aiounNao?--42!<>";                   // A0-AF
+      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"  // 80-9F
+      "aiounNao?--42!<>";                 // A0-AF
   if (code >= 0x20 && code < 0x7F) return static_cast<wchar_t>(code);
   if (code >= 0x80 && code < 0xB0) return static_cast<wchar_t>(kHigh[code - 0x80]);
   if (code == 0xE1) return L'B';
@@ -252,7 +287,8 @@ void NcursesConsole::pause(const Screen& screen, int milliseconds) {
   draw(screen);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   while (pending_.empty()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     if (auto key = read_key(screen, static_cast<int>(left.count()))) pending_.push_back(std::move(*key));
   }

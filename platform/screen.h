@@ -43,7 +43,9 @@ class Screen {
   std::string dump() const;
 
  private:
-  static std::size_t index(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
+  static std::size_t index(int row, int col) {
+    return static_cast<std::size_t>((row - 1) * kCols + (col - 1));
+  }
 
   std::array<Cell, kRows * kCols> cells_{};
   int cursor_row_ = 1;

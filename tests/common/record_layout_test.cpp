@@ -41,10 +41,10 @@ IndividualRecord sample_individual() {
 TEST(IndividualRecord, FieldsSitAtTheirOffsets) {
   const auto b = encode_individual(sample_individual());
   const std::span<const std::uint8_t> s(b);
-  const std::pair<std::size_t, int> fields16[] = {
-      {0, 1},   {2, 2},   {4, 3},   {6, 4},   {8, 5},   {15, 6},  {21, 9},   {27, 10}, {59, 15},
-      {65, 16}, {71, 19}, {73, 20}, {75, 21}, {77, 22}, {79, 23}, {81, 24},  {83, 25}, {85, 26},
-      {105, 32767}, {107, -300}};
+  const std::pair<std::size_t, int> fields16[] = {{0, 1},   {2, 2},   {4, 3},   {6, 4},       {8, 5},
+                                                  {15, 6},  {21, 9},  {27, 10}, {59, 15},     {65, 16},
+                                                  {71, 19}, {73, 20}, {75, 21}, {77, 22},     {79, 23},
+                                                  {81, 24}, {83, 25}, {85, 26}, {105, 32767}, {107, -300}};
   for (const auto& [offset, value] : fields16) EXPECT_EQ(get_i16(s, offset), value) << "offset " << offset;
   EXPECT_EQ(b[10], 'F');
   EXPECT_EQ(get_i32(s, 11), 18500315);

@@ -51,12 +51,13 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
   pane.type("x");
   ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
   rows = pane.capture();
-  EXPECT_EQ(row(rows, 1), "   \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
-                          "\u2500\u2500\u2500\u2510 \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
-                          "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510    \u250C\u2500\u2500\u2500\u2500"
-                          "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510 \u250C"
-                          "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
-                          "\u2500\u2500\u2510");
+  EXPECT_EQ(row(rows, 1),
+            "   \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+            "\u2500\u2500\u2500\u2510 \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+            "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510    \u250C\u2500\u2500\u2500\u2500"
+            "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510 \u250C"
+            "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+            "\u2500\u2500\u2510");
   EXPECT_NE(row(rows, 9).find("\u2551       Adam        \u2551"), std::string::npos) << pane.screen();
   EXPECT_NE(row(rows, 12).find("Born:  1 Jan 1840"), std::string::npos);
   EXPECT_NE(row(rows, 17).find(" 1 Carl FERN"), std::string::npos);
@@ -70,7 +71,8 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
   ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
   pane.type("d");
   ASSERT_TRUE(pane.wait_for("Press any key to continue")) << pane.screen();
-  EXPECT_NE(pane.screen().find("Born:        1 Jan 1840   Leeds, Yorkshire"), std::string::npos) << pane.screen();
+  EXPECT_NE(pane.screen().find("Born:        1 Jan 1840   Leeds, Yorkshire"), std::string::npos)
+      << pane.screen();
   pane.type("x");
   ASSERT_TRUE(pane.wait_for("Quit")) << pane.screen();
   pane.press("Escape");  // ESC is no command: a beep, and nothing else happens
@@ -111,8 +113,10 @@ TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
     ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
     pane.type("\x03");  // Ctrl-C does not stop the program
     ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
-    ASSERT_EQ(std::system(("kill -" + std::string(signal) + " $(cat " + (folder.path() / "krw.pid").string() + ")").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(("kill -" + std::string(signal) + " $(cat " + (folder.path() / "krw.pid").string() + ")")
+                        .c_str()),
+        0);
     ASSERT_TRUE(pane.wait_for(status)) << signal << "\n" << pane.screen();
     expect_sane_terminal(pane);
   }

@@ -23,7 +23,8 @@ struct BrowserRig {
   // Builds the database from `family` and draws the frame (not a page).
   Browser& open(const ColourSet& colours = kColourSet) {
     family.rank_index();
-    db = Database(common::encode_individual_file(family.records()), common::encode_names_file(family.names()));
+    db =
+        Database(common::encode_individual_file(family.records()), common::encode_names_file(family.names()));
     tables = build_tables(db);
     kit = std::make_unique<ScreenKit>(screen, console, colours);
     browser = std::make_unique<Browser>(Browser{*kit, db, tables, {}});

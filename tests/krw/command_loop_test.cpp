@@ -69,8 +69,10 @@ TEST(CommandLoop, TheMenuOffersWhatThePageHas) {
             prompt_row(" Details  Jump  Nextpg  Tree  Print  Gedcom  Hpar  Wpar  Child  Othermar  Quit"));
   EXPECT_EQ(screens[0].cell(25, 2).attr, attribute(11, 7));
   EXPECT_EQ(screens[0].cell(25, 3).attr, attribute(1, 7));
-  EXPECT_EQ(screens[1].row_text(25), prompt_row(" Details  Jump  Nextpg  Tree  Print  Gedcom  Hpar  Wpar  Quit"));
-  EXPECT_EQ(screens[3].row_text(25), prompt_row(" Details  Jump  Nextpg  Tree  Print  Gedcom  Hpar  Othermar  Quit"));
+  EXPECT_EQ(screens[1].row_text(25),
+            prompt_row(" Details  Jump  Nextpg  Tree  Print  Gedcom  Hpar  Wpar  Quit"));
+  EXPECT_EQ(screens[3].row_text(25),
+            prompt_row(" Details  Jump  Nextpg  Tree  Print  Gedcom  Hpar  Othermar  Quit"));
   EXPECT_EQ(screens[5].row_text(25), prompt_row(" Details  Jump  Nextpg  Tree  Print  Gedcom  Child  Quit"));
 }
 
@@ -86,7 +88,8 @@ TEST(CommandLoop, NextPageWrapsAndLowerCaseKeysWork) {
 TEST(CommandLoop, JumpAsksAgainForANumberOutOfRange) {
   Families rig;
   const auto& screens = rig.run(1, "J\x1bJ\r10\r\x1bJ7\rJ7\r");
-  EXPECT_EQ(screens[1].row_text(25), " JUMP:   Enter new page number: [1-9] " + std::string(29, ' ') + "[ESC] Cancel ");
+  EXPECT_EQ(screens[1].row_text(25),
+            " JUMP:   Enter new page number: [1-9] " + std::string(29, ' ') + "[ESC] Cancel ");
   EXPECT_EQ(screens[1].cell(25, 33).attr, attribute(11, 7));
   EXPECT_EQ(page_of(screens[2]), "Page     1");  // ESC: nothing changed
   // Enter alone is 0, out of range: a beep and the prompt again; 10 likewise; ESC then leaves it.
@@ -98,7 +101,9 @@ TEST(CommandLoop, JumpAsksAgainForANumberOutOfRange) {
 TEST(CommandLoop, ChildNumbersAndTheirFamilies) {
   Families rig;
   // Page 3: child 2 has no family (beep, stays); 4 is out of range (beep, asked again, ESC).
-  const auto& screens = rig.run(3, "C2\rC4\r\x1b" "C3\r");
+  const auto& screens = rig.run(3,
+                                "C2\rC4\r\x1b"
+                                "C3\r");
   EXPECT_EQ(screens[1].row_text(25, 1, 34), " CHILD:  Enter child number: [1-3]");
   EXPECT_EQ(page_of(screens[4]), "Page     3");
   EXPECT_EQ(rig.console.beeps(), 2);

@@ -38,8 +38,7 @@ TEST(DetailsChart, EveryEventWithItsFullDateAndPlace) {
   EXPECT_EQ(rig.text(2, 6, 75), "Husband:    Paul Revere SMITH" + std::string(31, ' ') + "Rec#     2");
   EXPECT_EQ(rig.text(4, 6, 61), "Born:        4 Jul 1789   Boston, Suffolk, Massachusetts");
   EXPECT_EQ(rig.text(5, 6, 28), "Christened:    Aug 1789");
-  EXPECT_EQ(rig.text(6, 6, 75),
-            "Died:              1818   Abcdefghijklmnop, Abcdefghijklmnop, Abcdefgh");
+  EXPECT_EQ(rig.text(6, 6, 75), "Died:              1818   Abcdefghijklmnop, Abcdefghijklmnop, Abcdefgh");
   EXPECT_EQ(rig.text(7, 6, 42), "Buried:                   Old Granary");
   EXPECT_EQ(rig.text(9, 6, 37), "Married:    10 Oct 1800   Boston");
   EXPECT_EQ(rig.text(11, 6, 75), "Wife:       Rachel WALKER" + std::string(35, ' ') + "Rec#     3");

@@ -43,16 +43,19 @@ TEST(FamilyPage, FrameLinesSitWhereThePageNumbersAreReadBack) {
   rig.family.person("A /B/", 'M');
   rig.open();
   const std::pair<std::pair<int, int>, unsigned char> cells[] = {
-      {{1, 4}, 0xDA},  {{1, 20}, 0xBF}, {{6, 4}, 0xC0},  {{1, 22}, 0xDA}, {{1, 77}, 0xBF},  {{6, 12}, 0xC2},
-      {{6, 30}, 0xC2}, {{6, 51}, 0xC2}, {{6, 69}, 0xC2}, {{8, 11}, 0xC9}, {{14, 31}, 0xBC}, {{8, 50}, 0xC9},
-      {{8, 21}, 0xCF}, {{8, 60}, 0xCF}, {{14, 21}, 0xD1}, {{14, 60}, 0xD1}, {{16, 11}, 0xDA}, {{22, 70}, 0xD9},
-      {{16, 40}, 0xC1}, {{2, 4}, 0xB3},  {{23, 1}, ' '},
+      {{1, 4}, 0xDA},   {{1, 20}, 0xBF},  {{6, 4}, 0xC0},   {{1, 22}, 0xDA},  {{1, 77}, 0xBF},
+      {{6, 12}, 0xC2},  {{6, 30}, 0xC2},  {{6, 51}, 0xC2},  {{6, 69}, 0xC2},  {{8, 11}, 0xC9},
+      {{14, 31}, 0xBC}, {{8, 50}, 0xC9},  {{8, 21}, 0xCF},  {{8, 60}, 0xCF},  {{14, 21}, 0xD1},
+      {{14, 60}, 0xD1}, {{16, 11}, 0xDA}, {{22, 70}, 0xD9}, {{16, 40}, 0xC1}, {{2, 4}, 0xB3},
+      {{23, 1}, ' '},
   };
-  for (const auto& [at, ch] : cells) EXPECT_EQ(rig.screen.cell(at.first, at.second).ch, ch) << at.first << "," << at.second;
+  for (const auto& [at, ch] : cells)
+    EXPECT_EQ(rig.screen.cell(at.first, at.second).ch, ch) << at.first << "," << at.second;
   const std::string parents = "\xC0" + std::string(8, '\xC4') + "\xC2" + std::string(8, '\xC4') + "\xD9";
   EXPECT_EQ(rig.text(7, 12, 30), parents);
   EXPECT_EQ(rig.text(7, 51, 69), parents);
-  EXPECT_EQ(rig.text(15, 21, 60), "\xC0" + std::string(18, '\xC4') + "\xC2" + std::string(19, '\xC4') + "\xD9");
+  EXPECT_EQ(rig.text(15, 21, 60),
+            "\xC0" + std::string(18, '\xC4') + "\xC2" + std::string(19, '\xC4') + "\xD9");
   EXPECT_EQ(rig.attr(7, 12), attribute(11, 0));
 }
 
@@ -168,8 +171,8 @@ TEST(FamilyPage, MarkedAndStartPeopleStandOutAlsoInMonochrome) {
   draw_page(b, 3, true);
   EXPECT_EQ(rig.attr(18, 13), attribute(0, 7));  // marked child: black on light grey
   EXPECT_EQ(rig.attr(17, 13), attribute(7, 0));
-  EXPECT_EQ(rig.attr(9, 58), attribute(0, 7));   // marked wife
-  EXPECT_EQ(rig.attr(9, 19), attribute(0, 7));   // the start person
+  EXPECT_EQ(rig.attr(9, 58), attribute(0, 7));  // marked wife
+  EXPECT_EQ(rig.attr(9, 19), attribute(0, 7));  // the start person
   show_more_children(b);
   show_more_children(b);
   EXPECT_EQ(rig.attr(18, 13), attribute(0, 7));

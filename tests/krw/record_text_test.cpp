@@ -11,12 +11,13 @@ namespace {
 TEST(DateText, ElevenCharactersForEveryKindOfDate) {
   const std::pair<common::DateCode, std::string> cases[] = {
       {18500315, "15 Mar 1850"}, {18500300, "   Mar 1850"}, {18500000, "       1850"},
-      {0, "           "},         {17890704, " 4 Jul 1789"}, {9990101, " 1 Jan     "},
+      {0, "           "},        {17890704, " 4 Jul 1789"}, {9990101, " 1 Jan     "},
       {10000000, "           "}, {10010000, "       1001"}, {18501300, "       1850"},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(date_text(code), text) << code;
   // Damaged codes keep the width that the screens rely on.
-  for (common::DateCode damaged : {123456789, -5, -18500315}) EXPECT_EQ(date_text(damaged).size(), 11u) << damaged;
+  for (common::DateCode damaged : {123456789, -5, -18500315})
+    EXPECT_EQ(date_text(damaged).size(), 11u) << damaged;
   EXPECT_EQ(year_text(18500315), "1850");
   EXPECT_EQ(year_text(9990101), "    ");
   EXPECT_EQ(year_text(0), "    ");
@@ -27,7 +28,8 @@ TEST(DateText, ElevenCharactersForEveryKindOfDate) {
 class NamedDatabase : public ::testing::Test {
  protected:
   Database open() {
-    return Database(common::encode_individual_file(family.records()), common::encode_names_file(family.names()));
+    return Database(common::encode_individual_file(family.records()),
+                    common::encode_names_file(family.names()));
   }
   common::FamilyBuilder family;
 };
@@ -52,7 +54,8 @@ TEST_F(NamedDatabase, FullNameFitsTheWidthDroppingTheSecondGivenNameFirst) {
   const auto long_second = family.person("Mary Abcdefghijklmnop /Smith/", 'F');
   const auto titled = family.person("John /M\x81ller/", 'M', {.title = "Sir"});
   const auto no_surname = family.person("Pocahontas", 'F');
-  const auto cut = family.person("Abcdefghijklmnop Abcdefghijklmnop /Abcdefghijklmnop/", 'M', {.title = "Earl"});
+  const auto cut =
+      family.person("Abcdefghijklmnop Abcdefghijklmnop /Abcdefghijklmnop/", 'M', {.title = "Earl"});
   const Database db = open();
   EXPECT_EQ(full_name(db, db.read_record(mary), 33), "Mary Ann SMITH" + std::string(19, ' '));
   EXPECT_EQ(full_name(db, db.read_record(long_second), 20), "Mary SMITH          ");

@@ -16,8 +16,9 @@ class ScreenKitTest : public ::testing::Test {
   void fill_pattern() {
     for (int row = 1; row <= 25; ++row) {
       for (int col = 1; col <= 80; ++col) {
-        screen.set_cell(row, col, {static_cast<std::uint8_t>('A' + (row + col) % 26),
-                                   static_cast<std::uint8_t>((row * 7 + col) % 128)});
+        screen.set_cell(row, col,
+                        {static_cast<std::uint8_t>('A' + (row + col) % 26),
+                         static_cast<std::uint8_t>((row * 7 + col) % 128)});
       }
     }
   }
@@ -52,7 +53,8 @@ TEST_F(ScreenKitTest, WindowWithShadowSavesItsRectangleAndCloseRestoresEveryCell
   kit.close_window();
   EXPECT_EQ(screen.dump(), before.dump());
   for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= 80; ++col) ASSERT_EQ(screen.cell(row, col), before.cell(row, col)) << row << "," << col;
+    for (int col = 1; col <= 80; ++col)
+      ASSERT_EQ(screen.cell(row, col), before.cell(row, col)) << row << "," << col;
   }
   EXPECT_EQ(screen.cursor_row(), 3);
   EXPECT_EQ(screen.cursor_col(), 4);
@@ -157,9 +159,8 @@ TEST_F(ScreenKitTest, NumberField) {
     int beeps;
   };
   const Case cases[] = {
-      {"\x1b", 7, 0},         {"12\r", 12, 0},       {"12\b3\r", 13, 0}, {"\r", 0, 0},
-      {"1234567\r", 12345, 0}, {"\b\b5\r", 5, 0},     {"4x\r", 4, 1},     {"99999\r", 99999, 0},
-      {"3\x1b", 7, 0},
+      {"\x1b", 7, 0},    {"12\r", 12, 0}, {"12\b3\r", 13, 0},    {"\r", 0, 0},    {"1234567\r", 12345, 0},
+      {"\b\b5\r", 5, 0}, {"4x\r", 4, 1},  {"99999\r", 99999, 0}, {"3\x1b", 7, 0},
   };
   for (const Case& c : cases) {
     platform::Screen s;

@@ -16,9 +16,8 @@ using testing::attribute;
 
 TEST(CommandLine, SwitchesAnywhereInEitherCase) {
   const std::tuple<const char*, bool, bool> cases[] = {
-      {"", false, false},      {"/c", false, false},  {"/c /m", true, false},
-      {"/mono", true, false},  {"x/Mx", true, false}, {"/bios", false, true},
-      {"/C /BIOS", false, true},
+      {"", false, false},    {"/c", false, false},   {"/c /m", true, false},    {"/mono", true, false},
+      {"x/Mx", true, false}, {"/bios", false, true}, {"/C /BIOS", false, true},
   };
   for (const auto& [line, mono, bios] : cases) {
     const Options o = parse_command_line(line);

@@ -9,7 +9,8 @@ namespace krw {
 namespace {
 
 Database database_of(common::FamilyBuilder& family) {
-  return Database(common::encode_individual_file(family.records()), common::encode_names_file(family.names()));
+  return Database(common::encode_individual_file(family.records()),
+                  common::encode_names_file(family.names()));
 }
 
 TEST(Tables, PagesAreGivenToCouplesInRecordOrder) {

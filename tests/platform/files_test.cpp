@@ -16,14 +16,20 @@ TEST(NameMatches, WildcardsAndCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"indivged.krw", "INDIVGED.KRW", true}, {"indivged.krw", "indivged.krw", true},
-      {"indivged.krw", "indivged.krw2", false}, {"*.krw", "NAMES.KRW", true},
-      {"*.krw", "names.txt", false},          {"n?mes.krw", "NAMES.KRW", true},
-      {"n?mes.krw", "nmes.krw", false},       {"*", "", true},
-      {"a*b*c", "aXXbYYc", true},             {"a*b*c", "aXXbYY", false},
+      {"indivged.krw", "INDIVGED.KRW", true},
+      {"indivged.krw", "indivged.krw", true},
+      {"indivged.krw", "indivged.krw2", false},
+      {"*.krw", "NAMES.KRW", true},
+      {"*.krw", "names.txt", false},
+      {"n?mes.krw", "NAMES.KRW", true},
+      {"n?mes.krw", "nmes.krw", false},
+      {"*", "", true},
+      {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},
       {"", "x", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(name_matches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(name_matches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
 
 TEST(FirstMatch, ReturnsTheNameAsOnDiskAndOnlyRegularFiles) {
