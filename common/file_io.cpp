@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,12 +11,16 @@
 
 namespace common {
 
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path,
+                                                         std::size_t max_bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+  while (bytes.size() < max_bytes) {
+    const auto want = static_cast<std::streamsize>(std::min(sizeof buffer, max_bytes - bytes.size()));
+    in.read(buffer, want);
+    if (in.gcount() == 0) break;
     bytes.insert(bytes.end(), buffer, buffer + in.gcount());
   }
   if (in.bad()) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,8 +10,9 @@
 
 namespace common {
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path);
+// The whole file, or its first `max_bytes` when it is longer; nothing when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path,
+                                                         std::size_t max_bytes = SIZE_MAX);
 
 // Writes the file under a temporary name in the same folder and renames it into place, so that a reader
 // never sees a half-written file and a failed write leaves the old file as it was. Returns an error text,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/name_entry.h"
 #include "common/text_case.h"
 #include "krw/command_loop.h"
 #include "krw/family_page.h"
@@ -13,14 +14,13 @@
 namespace krw {
 namespace {
 
-constexpr int kTerminationTop = 5;
-
 // The window that ends the program: its messages from row 6, the farewell texts, a key, a cleared screen.
-void terminate_with(ScreenKit& kit, const std::vector<std::string>& messages, int bottom) {
+// The window after the drive prompt is shorter and has its single message further right.
+void terminate_with(ScreenKit& kit, const std::vector<std::string>& messages, int bottom = 12,
+                    int message_col = 23) {
   const ColourSet& c = kit.colours();
-  kit.open_window(kTerminationTop, 21, bottom, 60, Frame::none, c.dialog_fg, c.dialog_bg, true);
+  kit.open_window(5, 21, bottom, 60, Frame::none, c.dialog_fg, c.dialog_bg, true);
   kit.set_colour(c.dialog_fg, c.dialog_bg);
-  const int message_col = bottom == 10 ? 24 : 23;
   for (std::size_t i = 0; i < messages.size(); ++i) {
     kit.write_at(6 + static_cast<int>(i), message_col, messages[i]);
   }
@@ -83,7 +83,7 @@ std::optional<Database> open_database(ScreenKit& kit, const Places& places) {
     }
     folder = places.drives.folder(key[0], places.working_folder);
     if (platform::first_match(folder, "indivged.krw").empty()) {
-      terminate_with(kit, {"The file INDIVGED.KRW was not found"}, 10);
+      terminate_with(kit, {"The file INDIVGED.KRW was not found"}, 10, 24);
       return std::nullopt;
     }
   }
@@ -94,15 +94,21 @@ std::optional<Database> open_database(ScreenKit& kit, const Places& places) {
   if (individuals_name.empty()) missing.emplace_back("The file INDIVGED.KRW was not found");
   if (names_name.empty()) missing.emplace_back("The file NAMES.KRW was not found");
   if (!missing.empty()) {
-    terminate_with(kit, missing, 12);
+    terminate_with(kit, missing);
     return std::nullopt;
   }
-  auto individuals = common::read_whole_file(folder / individuals_name);
-  auto names = common::read_whole_file(folder / names_name);
+  // Record and name numbers are 16-bit: a longer INDIVGED.KRW is not a database of this program, and
+  // NAMES.KRW beyond the last entry a name number can reach is never read.
+  constexpr std::size_t kLargestDatabase =
+      common::kMaxRecords * common::kIndividualRecordSize + common::kIndividualRecordSize / 2;
+  auto individuals = common::read_whole_file(folder / individuals_name, kLargestDatabase + 1);
+  auto names = common::read_whole_file(folder / names_name, common::kMaxRecords * common::kNameEntrySize);
   if (!individuals) missing.emplace_back("The file INDIVGED.KRW cannot be read");
   if (!names) missing.emplace_back("The file NAMES.KRW cannot be read");
+  if (individuals && individuals->size() > kLargestDatabase)
+    missing.emplace_back("The file INDIVGED.KRW is too large");
   if (!missing.empty()) {
-    terminate_with(kit, missing, 12);
+    terminate_with(kit, missing);
     return std::nullopt;
   }
   // The printer output channel is opened here once printing exists.
@@ -128,14 +134,10 @@ int run(const Options& options, platform::Console& console, const Places& places
 
   std::optional<Database> db = open_database(kit, places);
   if (!db) return 1;
-  if (db->record_count() > common::kMaxRecords) {
-    terminate_with(kit, {"The file INDIVGED.KRW is too large"}, 12);
-    return 1;
-  }
   Tables tables = build_tables(*db);
   if (tables.last_page == 0) {
     // Without a couple there is no family page to show.
-    terminate_with(kit, {"The file INDIVGED.KRW holds no family"}, 12);
+    terminate_with(kit, {"The file INDIVGED.KRW holds no family"});
     return 1;
   }
 

@@ -138,5 +138,18 @@ TEST_F(StartUp, ADatabaseWithoutACoupleSaysSo) {
   EXPECT_EQ(screens().back().row_text(6, 23, 59), "The file INDIVGED.KRW holds no family");
 }
 
+TEST_F(StartUp, AFileLongerThanRecordNumbersReachIsRefused) {
+  std::ofstream(work.path() / "INDIVGED.KRW");
+  std::ofstream(work.path() / "NAMES.KRW");
+  const std::size_t largest = 32767 * 109 + 54;
+  for (const auto& [size, refused] : {std::pair{largest, false}, std::pair{largest + 1, true}}) {
+    std::filesystem::resize_file(work.path() / "INDIVGED.KRW", 0);
+    std::filesystem::resize_file(work.path() / "INDIVGED.KRW", size);
+    console.type("x");
+    EXPECT_EQ(run_krw(), 1);
+    EXPECT_EQ(screens().back().row_text(6, 23, 56) == "The file INDIVGED.KRW is too large", refused) << size;
+  }
+}
+
 }  // namespace
 }  // namespace krw
