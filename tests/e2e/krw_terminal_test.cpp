@@ -17,7 +17,8 @@ void write_family(const std::filesystem::path& folder) {
   const auto adam = f.person("Adam /Fern/", 'M', {.birth = 18400101, .birth_place = "Leeds, Yorkshire"});
   const auto bea = f.person("Bea /Gale/", 'F', {.birth = 18420202});
   const auto carl = f.person("Carl /Fern/", 'M', {.birth = 18650303});
-  const auto dina = f.person("Dina /Holt/", 'F');
+  // Bytes of names are code page 437 glyphs on the screen, control codes included.
+  const auto dina = f.person("Dina\x1b[2J /M\x81ller/", 'F');
   const auto emil = f.person("Emil /Fern/", 'M');
   f.marry(adam, bea, {18640404, "Leeds"}, {carl});
   f.marry(carl, dina, {}, {emil});
@@ -66,6 +67,16 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
   pane.type("n");
   ASSERT_TRUE(pane.wait_for("Page     2")) << pane.screen();
   EXPECT_NE(pane.screen().find("{    1}"), std::string::npos);  // the husband's parents' page
+  EXPECT_NE(pane.screen().find("Dina\u2190[2J"), std::string::npos) << pane.screen();
+  EXPECT_NE(pane.screen().find("M\u00DCLLER"), std::string::npos) << pane.screen();
+
+  // Too small a terminal gets a message until it is big enough again.
+  pane.resize(70, 20);
+  ASSERT_TRUE(pane.wait_for("at least 80 columns wide and 25 rows high")) << pane.screen();
+  pane.type("j");  // keys are not taken meanwhile
+  pane.resize(80, 25);
+  ASSERT_TRUE(pane.wait_for("Page     2")) << pane.screen();
+  EXPECT_EQ(pane.screen().find("JUMP"), std::string::npos);
   pane.type("j1");
   pane.press("Enter");
   ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();

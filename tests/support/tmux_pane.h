@@ -30,6 +30,9 @@ class TmuxPane {
   // Types the text as it stands; `press` names a key tmux knows ("Enter", "Escape", "Up").
   void type(std::string_view text) { tmux("send-keys -t e2e -l " + quote(std::string(text))); }
   void press(std::string_view key) { tmux("send-keys -t e2e " + std::string(key)); }
+  void resize(int columns, int rows) {
+    tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
   // Types a command line and Enter.
   void run(std::string_view command) {
     type(command);
