@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "gedscan/pool.h"
+
+// One line of a GEDCOM record or of the grammar, linked into the tree of its record.
+namespace gedscan {
+
+struct Node {
+  // The line after its level number and the blanks that follow it; it may hold line ends of joined lines.
+  std::string_view text;
+  Node* parent = nullptr;
+  Node* first_child = nullptr;
+  Node* next_sibling = nullptr;
+};
+
+// "@I12@" in "@I12@ INDI"; empty when the text does not begin with "@".
+std::string_view cross_reference(std::string_view text);
+// "INDI" in "@I12@ INDI", "BIRT" in "BIRT"; empty for a cross-reference without its closing "@".
+std::string_view tag(std::string_view text);
+// Everything after the tag and the blanks that follow it; empty when nothing follows the tag.
+std::string_view value(std::string_view text);
+// Tags compare equal up to the first blank or the end of either; the comparison is case-sensitive.
+bool same_tag(std::string_view a, std::string_view b);
+
+// Appends `child` as the last child of `parent`.
+void append_child(Node& parent, Node& child);
+
+// The n-th node (n from 1), in document order, reached from `record` along the blank-separated tags of
+// `path`; "BIRT DATE" with n = 1 is the DATE of the first BIRT that has one.
+const Node* find(const Node& record, std::string_view path, int n = 1);
+
+}  // namespace gedscan
