@@ -9,6 +9,7 @@
 #include "gedscan/file_names.h"
 #include "gedscan/grammar.h"
 #include "gedscan/listing.h"
+#include "gedscan/pass.h"
 #include "gedscan/pool.h"
 #include "gedscan/progress.h"
 #include "gedscan/reader.h"
@@ -108,30 +109,14 @@ int run(const Options& options, Screen& screen) {
       std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
       if (file == nullptr) return stopper.fatal("Could not open data file: ", name);
       FileSource source(file);
-      RecordReader reader(source, 0, [&](long n) { progress.lines(n); });
-      Pool data_pool;
-      while (true) {
-        Node* record = nullptr;
-        const ReadStatus status = reader.read(data_pool, record);
-        if (status == ReadStatus::end) break;
-        if (status != ReadStatus::record) {
-          progress.end_pass();
-          return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(reader.line_count()));
-        }
-        conversion.match(*record, *grammar.root);
-        if (pass == 1) {
-          for (const Node* joined : reader.joined_nodes()) {
-            listing.report("Warning.  Line without a level number joined to the line before.", *joined);
-          }
-        }
-        if (conversion.stopped()) {
-          progress.end_pass();
-          return stopper.shown(conversion.stop_message());
-        }
-        data_pool.reset();
-      }
-      progress.lines(reader.line_count());
+      const PassResult result =
+          read_pass(source, *grammar.root, conversion, listing, [&](long n) { progress.lines(n); });
+      progress.lines(result.lines);
       progress.end_pass();
+      if (result.status == ReadStatus::malformed) {
+        return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(result.lines));
+      }
+      if (conversion.stopped()) return stopper.shown(conversion.stop_message());
       if (source.failed()) return stopper.fatal("Could not read data file: ", name);
     }
   }
