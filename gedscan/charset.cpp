@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "common/cp437.h"
 
@@ -232,7 +233,20 @@ void Cp437Decoder::decode(std::span<const std::uint8_t> bytes, std::string& out)
       for (const std::uint8_t b : bytes) put(b, out);
       return;
     case Charset::utf8:
-      for (const std::uint8_t b : bytes) {
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t b = bytes[i];
+        if (expected_ == 0 && b < 0x80) {
+          // A run of ASCII goes out as it is; only its last letter waits for a possible accent.
+          std::size_t end = i + 1;
+          while (end < bytes.size() && bytes[end] < 0x80) ++end;
+          if (end - i > 1) {
+            if (held_letter_ != 0) out.push_back(static_cast<char>(std::exchange(held_letter_, 0)));
+            out.append(reinterpret_cast<const char*>(bytes.data() + i), end - i - 1);
+          }
+          put(bytes[end - 1], out);
+          i = end - 1;
+          continue;
+        }
         if (expected_ > 0) {
           if ((b & 0xC0) == 0x80) {
             partial_ = (partial_ << 6) | (b & 0x3F);
@@ -241,10 +255,10 @@ void Cp437Decoder::decode(std::span<const std::uint8_t> bytes, std::string& out)
           }
           expected_ = 0;
           put(kReplacement, out);  // a sequence broken off; this byte starts afresh
+          --i;
+          continue;
         }
-        if (b < 0x80) {
-          put(b, out);
-        } else if (b >= 0xC2 && b <= 0xDF) {
+        if (b >= 0xC2 && b <= 0xDF) {
           partial_ = b & 0x1F;
           expected_ = 1;
         } else if (b >= 0xE0 && b <= 0xEF) {

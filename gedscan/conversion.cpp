@@ -24,7 +24,7 @@ void Conversion::match(const Node& record, const Node& grammar_root) { match_lin
 // Recursion goes one grammar level deeper each time, so its depth is bounded by the grammar's, however
 // deep the lines of a record are nested.
 void Conversion::match_line(const Node& node, const Node& grammar) {
-  const Node* g = grammar_child(grammar, node.text);
+  const Node* g = grammar_child(grammar, node.tag);
   if (g == nullptr) {
     listing_.report("Tag Not Found:", node);
     return;
@@ -94,7 +94,7 @@ void Conversion::halt(std::string_view message) {
 }
 
 void Conversion::check_order(const Node& record) {
-  const std::string_view t = tag(record.text);
+  const std::string_view t = record.tag;
   if (t == "HEAD") {
     if (submitters_ > 0) listing_.report("HEAD tag is in the wrong position.", record);
     if (heads_ > 0) listing_.report("Too many HEAD tags.", record);
@@ -298,7 +298,7 @@ void Conversion::family(const Node& record) {
   marriages_.push_back(marriage);
 
   for (const Node* line = record.first_child; line != nullptr; line = line->next_sibling) {
-    if (tag(line->text) != "CHIL") continue;
+    if (line->tag != "CHIL") continue;
     const int child = lookup(line);
     if (child == 0) {
       listing_.report("Cannot find child XREF.", *line);

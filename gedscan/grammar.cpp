@@ -45,11 +45,10 @@ int post_function(const Node& grammar_line) {
   return blank == std::string_view::npos ? 0 : number_at(v.substr(blank + 1));
 }
 
-const Node* grammar_child(const Node& grammar_node, std::string_view text) {
-  const std::string_view t = tag(text);
-  if (t.empty()) return nullptr;
+const Node* grammar_child(const Node& grammar_node, std::string_view tag) {
+  if (tag.empty()) return nullptr;
   for (const Node* g = grammar_node.first_child; g != nullptr; g = g->next_sibling) {
-    if (same_tag(tag(g->text), t)) return g;
+    if (g->tag == tag) return g;
   }
   return nullptr;
 }

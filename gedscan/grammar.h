@@ -25,7 +25,7 @@ LoadedGrammar load_grammar(TextSource& source, Pool& pool);
 int pre_function(const Node& grammar_line);
 int post_function(const Node& grammar_line);
 
-// The child of `grammar_node` whose tag equals the tag of `text`, or null.
-const Node* grammar_child(const Node& grammar_node, std::string_view text);
+// The child of `grammar_node` whose tag is `tag`, or null.
+const Node* grammar_child(const Node& grammar_node, std::string_view tag);
 
 }  // namespace gedscan

@@ -31,7 +31,7 @@ constexpr int kMaxPathTags = 8;
 const Node* find_along(const Node& node, const std::array<std::string_view, kMaxPathTags>& tags, int depth,
                        int tag_count, int n, int& count) {
   for (const Node* child = node.first_child; child != nullptr; child = child->next_sibling) {
-    if (!same_tag(tag(child->text), tags[static_cast<std::size_t>(depth)])) continue;
+    if (child->tag != tags[static_cast<std::size_t>(depth)]) continue;
     if (depth + 1 == tag_count) {
       if (++count == n) return child;
     } else if (const Node* found = find_along(*child, tags, depth + 1, tag_count, n, count)) {
@@ -59,24 +59,6 @@ std::string_view value(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
   return skip_blanks(rest);
-}
-
-bool same_tag(std::string_view a, std::string_view b) {
-  a = a.substr(0, a.find(' '));
-  b = b.substr(0, b.find(' '));
-  return a == b;
-}
-
-void append_child(Node& parent, Node& child) {
-  child.parent = &parent;
-  child.next_sibling = nullptr;
-  if (parent.first_child == nullptr) {
-    parent.first_child = &child;
-    return;
-  }
-  Node* last = parent.first_child;
-  while (last->next_sibling != nullptr) last = last->next_sibling;
-  last->next_sibling = &child;
 }
 
 const Node* find(const Node& record, std::string_view path, int n) {

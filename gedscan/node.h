@@ -10,6 +10,8 @@ namespace gedscan {
 struct Node {
   // The line after its level number and the blanks that follow it; it may hold line ends of joined lines.
   std::string_view text;
+  // The tag of `text`, found once when the line is read: matching compares it for every line.
+  std::string_view tag;
   Node* parent = nullptr;
   Node* first_child = nullptr;
   Node* next_sibling = nullptr;
@@ -18,14 +20,10 @@ struct Node {
 // "@I12@" in "@I12@ INDI"; empty when the text does not begin with "@".
 std::string_view cross_reference(std::string_view text);
 // "INDI" in "@I12@ INDI", "BIRT" in "BIRT"; empty for a cross-reference without its closing "@".
+// Tags are compared whole and with their case: "Birt" is not "BIRT".
 std::string_view tag(std::string_view text);
 // Everything after the tag and the blanks that follow it; empty when nothing follows the tag.
 std::string_view value(std::string_view text);
-// Tags compare equal up to the first blank or the end of either; the comparison is case-sensitive.
-bool same_tag(std::string_view a, std::string_view b);
-
-// Appends `child` as the last child of `parent`.
-void append_child(Node& parent, Node& child);
 
 // The n-th node (n from 1), in document order, reached from `record` along the blank-separated tags of
 // `path`; "BIRT DATE" with n = 1 is the DATE of the first BIRT that has one.

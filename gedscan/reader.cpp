@@ -187,6 +187,7 @@ ReadStatus RecordReader::read(Pool& pool, Node*& top) {
   for (const Line& l : lines_) {
     Node* node = pool.make<Node>();
     node->text = std::string_view(text + l.begin, l.length);
+    node->tag = tag(node->text);
     const auto depth = static_cast<std::size_t>(l.level - record_level);
     if (depth == 0) {
       top = node;

@@ -24,9 +24,11 @@ TEST(Grammar, LineCarriesItsPreAndPostFunctions) {
   EXPECT_EQ(pre_function(*trlr), 6);
   EXPECT_EQ(post_function(*trlr), 0);
   EXPECT_EQ(pre_function(*trlr->next_sibling), 0);  // negative and zero numbers mean none
-  EXPECT_EQ(grammar_child(root, "@I1@ INDI"), indi);
+  EXPECT_EQ(grammar_child(root, "INDI"), indi);
   EXPECT_EQ(grammar_child(root, "Indi"), nullptr);
-  EXPECT_EQ(grammar_child(*indi, "NAME John /Smith/"), indi->first_child);
+  EXPECT_EQ(grammar_child(root, "IND"), nullptr);
+  EXPECT_EQ(grammar_child(root, ""), nullptr);
+  EXPECT_EQ(grammar_child(*indi, "NAME"), indi->first_child);
 }
 
 TEST(Grammar, ALevelJumpOrAnOversizedRecordStopsTheLoading) {

@@ -154,10 +154,6 @@ TEST(TextAccessors, CrossReferenceTagAndValue) {
     EXPECT_EQ(tag(c.text), c.tag) << c.text;
     EXPECT_EQ(value(c.text), c.value) << c.text;
   }
-  EXPECT_TRUE(same_tag("BIRT", "BIRT"));
-  EXPECT_TRUE(same_tag("BIRT extra", "BIRT"));
-  EXPECT_FALSE(same_tag("Birt", "BIRT"));
-  EXPECT_FALSE(same_tag("BIR", "BIRT"));
 }
 
 TEST(Find, WalksThePathInDocumentOrder) {
