@@ -5,6 +5,8 @@
 namespace gedscan {
 
 common::NameNumber NameTable::add(std::string_view text, NameMode mode) {
+  // A zero byte ends a text in NAMES.KRW, so it ends the text here too.
+  text = text.substr(0, text.find('\0'));
   std::string copied;
   if (mode == NameMode::place) {
     const auto first = text.find_first_not_of(' ');

@@ -110,7 +110,7 @@ TEST(IndividualRecord, FieldsAndNameEntriesInTheirOrder) {
 
 TEST(SplitName, GivenNamesAndSurname) {
   struct Case {
-    const char* value;
+    std::string_view value;
     std::vector<std::string> parts;  // given 1, 2, 3, surname
   };
   const Case cases[] = {
@@ -125,6 +125,7 @@ TEST(SplitName, GivenNamesAndSurname) {
       {"A\\B /C/", {"A/B", "", "", "C"}},
       {"Wolfeschlegelsteinhausen /Bergerdorff/", {"Wolfeschlegelste", "", "", "Bergerdorff"}},
       {"", {"", "", "", ""}},
+      {std::string_view("Ann\0x Bo /\0Cy/", 15), {"Ann", "Bo", "", ""}},  // a zero byte ends a text
   };
   for (const auto& c : cases) {
     NameTable names;
