@@ -105,8 +105,9 @@ void BM_GedscanRun(benchmark::State& state) {
   label(state, file);
 }
 
-BENCHMARK(BM_CatToDevNull)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GedscanProgram)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// The shell benchmarks wait for a child process: only wall-clock time tells their cost.
+BENCHMARK(BM_CatToDevNull)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GedscanProgram)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GedscanRun)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,6 +49,7 @@ void Progress::opening(std::string_view name) {
     }
   }
   for (std::size_t i = 0; i < kLabels.size(); ++i) rows_[i] = std::string(kLabels[i]);
+  labels_shown_ = true;
 }
 
 void Progress::set(int row, int col, std::string_view text) {
@@ -90,7 +91,7 @@ void Progress::end_pass() {
 }
 
 void Progress::message(std::string_view text) {
-  if (!screen_.positioned()) {
+  if (!screen_.positioned() || !labels_shown_) {
     screen_.line(text);
     return;
   }
@@ -101,7 +102,7 @@ void Progress::message(std::string_view text) {
 }
 
 void Progress::close() {
-  if (screen_.positioned()) screen_.line("");
+  if (screen_.positioned() && labels_shown_) screen_.line("");
 }
 
 }  // namespace gedscan

@@ -36,6 +36,7 @@ class Progress {
 
   Screen& screen_;
   int label_row_ = 6;
+  bool labels_shown_ = false;
   int next_message_row_ = 0;
   std::array<std::string, 4> rows_;
 };

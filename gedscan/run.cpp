@@ -5,6 +5,7 @@
 
 #include "common/file_io.h"
 #include "common/intermediate_records.h"
+#include "gedscan/charset.h"
 #include "gedscan/conversion.h"
 #include "gedscan/file_names.h"
 #include "gedscan/grammar.h"
@@ -98,8 +99,12 @@ int run(const Options& options, Screen& screen) {
   Conversion conversion(listing, options.current_year);
   const auto typed = progress.ask_file_name();
   if (typed) {
+    // The name opens the file as typed; shown and listed, it is text like any other.
     const std::string name = trim(*typed);
-    progress.opening(name);
+    const std::string shown_name = to_cp437(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
+        Charset::utf8);
+    progress.opening(shown_name);
     conversion.on_person = [&](int n) { progress.people(n); };
     conversion.on_marriage = [&](int n) { progress.marriage(n); };
     for (int pass = 1; pass <= 2; ++pass) {
@@ -107,7 +112,7 @@ int run(const Options& options, Screen& screen) {
       progress.pass(pass);
       const auto path = first_match(options.work_folder, name);
       std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
-      if (file == nullptr) return stopper.fatal("Could not open data file: ", name);
+      if (file == nullptr) return stopper.fatal("Could not open data file: ", shown_name);
       FileSource source(file);
       const PassResult result =
           read_pass(source, *grammar.root, conversion, listing, [&](long n) { progress.lines(n); });
@@ -117,7 +122,7 @@ int run(const Options& options, Screen& screen) {
         return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(result.lines));
       }
       if (conversion.stopped()) return stopper.shown(conversion.stop_message());
-      if (source.failed()) return stopper.fatal("Could not read data file: ", name);
+      if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);
     }
   }
 

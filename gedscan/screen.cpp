@@ -15,8 +15,7 @@ void ConsoleScreen::put(int row, int col, std::string_view text) {
 }
 
 void ConsoleScreen::line(std::string_view text) {
-  const std::string shown = terminal_ ? common::cp437_to_utf8(text) : std::string(text);
-  std::fprintf(out_, "%s\n", shown.c_str());
+  std::fprintf(out_, "%s\n", common::cp437_to_utf8(text).c_str());
   std::fflush(out_);
 }
 

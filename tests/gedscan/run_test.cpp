@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -230,7 +231,9 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
     EXPECT_EQ(folder.read("MARRIAGE.KRW").size(), c.families * common::kMarriageRecordSize) << c.file;
     if (c.exit_code == 0) {
       EXPECT_EQ(screen.lines.back(), "End of GEDCOM conversion.") << c.file;
-      EXPECT_EQ(screen.lines[3], "Processing Person    " + std::string(c.people < 10 ? "   " : c.people < 100 ? "  " : c.people < 1000 ? " " : "") + std::to_string(c.people)) << c.file;
+      char count[8];
+      std::snprintf(count, sizeof count, "%5zu", c.people);
+      EXPECT_EQ(screen.lines[3], std::string("Processing Person   ") + count) << c.file;
     }
   }
 }
