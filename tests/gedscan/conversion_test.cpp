@@ -196,8 +196,8 @@ TEST(FamilyLinks, WholeCrossReferencesTellApartThoseThatShareTheirStart) {
 }
 
 TEST(FamilyLinks, AChildOfTwoFamiliesStaysInTheLastAndNoChainBecomesARing) {
-  // B and A in F1, then A and B again in F2 (an adoption, or the same family twice): chained naively, A and
-  // B would point at each other for ever.
+  // A, B and C in F1, then B and A (twice) in F2 (an adoption, or the same family twice): chained naively,
+  // A and B would point at each other for ever.
   const auto r = convert(individuals({"A", "B", "C"}) + "0 @F1@ FAM\n1 CHIL @A@\n1 CHIL @B@\n1 CHIL @C@\n" +
                          "0 @F2@ FAM\n1 CHIL @B@\n1 CHIL @A@\n1 CHIL @A@\n");
   EXPECT_FALSE(r.stopped);

@@ -20,6 +20,21 @@ namespace {
 
 using testing::TempFolder;
 
+// The lines a user types, one by one; nothing once they run out (the end of the input).
+class Typed {
+ public:
+  explicit Typed(std::deque<std::string> lines) : lines_(std::move(lines)) {}
+  std::optional<std::string> next() {
+    if (lines_.empty()) return std::nullopt;
+    std::string s = std::move(lines_.front());
+    lines_.pop_front();
+    return s;
+  }
+
+ private:
+  std::deque<std::string> lines_;
+};
+
 // An 80 x 25 screen in memory, with the lines the user will type.
 class GridScreen : public Screen {
  public:
@@ -39,11 +54,9 @@ class GridScreen : public Screen {
   }
   void line(std::string_view) override {}
   std::optional<std::string> read_line() override {
-    if (input_.empty()) return std::nullopt;
-    std::string s = input_.front();
-    input_.pop_front();
+    auto s = input_.next();
     // What is typed shows after the prompt, as the terminal would echo it.
-    cells_[1].replace(41, s.size(), s);
+    if (s) cells_[1].replace(41, s->size(), *s);
     return s;
   }
   bool input_echoed() const override { return true; }
@@ -55,7 +68,7 @@ class GridScreen : public Screen {
 
  private:
   std::array<std::string, 25> cells_;
-  std::deque<std::string> input_;
+  Typed input_;
 };
 
 // Plain lines, as a pipe or a log receives them.
@@ -66,17 +79,12 @@ class PlainScreen : public Screen {
   void clear() override { ADD_FAILURE() << "plain output has no screen to clear"; }
   void put(int, int, std::string_view) override { ADD_FAILURE() << "plain output has no positions"; }
   void line(std::string_view text) override { lines.emplace_back(text); }
-  std::optional<std::string> read_line() override {
-    if (input_.empty()) return std::nullopt;
-    std::string s = input_.front();
-    input_.pop_front();
-    return s;
-  }
+  std::optional<std::string> read_line() override { return input_.next(); }
   bool input_echoed() const override { return false; }
   std::vector<std::string> lines;
 
  private:
-  std::deque<std::string> input_;
+  Typed input_;
 };
 
 const std::string kFamily =
