@@ -116,11 +116,7 @@ void Conversion::list_block(const Node& record, std::string_view heading,
                             std::initializer_list<std::pair<std::string_view, std::string_view>> lines) {
   listing_.heading(heading);
   for (const auto& [path, label] : lines) {
-    for (int n = 1;; ++n) {
-      const Node* found = find(record, path, n);
-      if (found == nullptr) break;
-      listing_.block_line(label, value(found->text));
-    }
+    find_all(record, path, [&](const Node& found) { listing_.block_line(label, value(found.text)); });
   }
 }
 
@@ -216,6 +212,8 @@ void Conversion::individual(const Node& record) {
     return;
   }
   people_.push_back(person);
+  last_family_.push_back(0);
+  previous_sibling_.push_back(0);
   const int number = static_cast<int>(people_.size());
   // The first individual of a cross-reference keeps it; a later one of the same cross-reference is
   // still written but cannot be named by a family.
@@ -233,52 +231,45 @@ int Conversion::lookup(const Node* pointer) const {
 
 void Conversion::link_spouse(int person, int family, Role role) {
   if (person == 0) return;
-  auto& first = people_[static_cast<std::size_t>(person - 1)].first_family;
-  if (first == 0) {
-    first = static_cast<std::int16_t>(family);
-    return;
+  const auto index = static_cast<std::size_t>(person - 1);
+  int& last = last_family_[index];
+  if (last == family) return;  // the same person named as both partners
+  if (last == 0) {
+    people_[index].first_family = static_cast<std::int16_t>(family);
+  } else {
+    // The chain goes on through the field of this person's part in the family before, so that a person
+    // who is husband in one family and wife in another does not step into a partner's chain.
+    auto& before = marriages_[static_cast<std::size_t>(last - 1)];
+    const bool as_husband = before.husband == person && (role == Role::husband || before.wife != person);
+    (as_husband ? before.husband_next_family : before.wife_next_family) = static_cast<std::int16_t>(family);
   }
-  // Each family of the chain is followed through the field of this person's part in it, so that a person
-  // who is husband in one family and wife in another does not step into a partner's chain.
-  int k = first;
-  for (std::size_t guard = 0; guard <= marriages_.size(); ++guard) {
-    if (k == family) return;  // the same person named as both partners
-    auto& r = marriages_[static_cast<std::size_t>(k - 1)];
-    const bool as_husband = r.husband == person && (role == Role::husband || r.wife != person);
-    std::int16_t& next = as_husband ? r.husband_next_family : r.wife_next_family;
-    if (next == 0) {
-      next = static_cast<std::int16_t>(family);
-      return;
-    }
-    k = next;
-  }
+  last = family;
 }
 
 void Conversion::link_child(int child, int family, const Node& chil) {
-  auto& person = people_[static_cast<std::size_t>(child - 1)];
+  const auto index = static_cast<std::size_t>(child - 1);
+  auto& person = people_[index];
   if (person.child_of != 0) {
     // A person has one place in one chain of siblings: one taken twice would tie two families' children
     // into a ring. The last family that lists the child keeps it.
     listing_.report("Warning.  Child listed in more than one family; kept in the last one only.", chil);
-    auto& earlier = marriages_[static_cast<std::size_t>(person.child_of - 1)];
-    if (earlier.first_child == child) {
-      earlier.first_child = person.next_sibling;
+    const int before = previous_sibling_[index];
+    const int after = person.next_sibling;
+    if (before == 0) {
+      marriages_[static_cast<std::size_t>(person.child_of - 1)].first_child = static_cast<std::int16_t>(after);
     } else {
-      int k = earlier.first_child;
-      for (std::size_t guard = 0; k != 0 && guard < people_.size(); ++guard) {
-        auto& sibling = people_[static_cast<std::size_t>(k - 1)];
-        if (sibling.next_sibling == child) {
-          sibling.next_sibling = person.next_sibling;
-          break;
-        }
-        k = sibling.next_sibling;
-      }
+      people_[static_cast<std::size_t>(before - 1)].next_sibling = static_cast<std::int16_t>(after);
     }
+    if (after != 0) previous_sibling_[static_cast<std::size_t>(after - 1)] = before;
     person.next_sibling = 0;
   }
   auto& record = marriages_[static_cast<std::size_t>(family - 1)];
   person.child_of = static_cast<std::int16_t>(family);
-  if (record.first_child != 0) person.next_sibling = record.first_child;
+  if (record.first_child != 0) {
+    person.next_sibling = record.first_child;
+    previous_sibling_[static_cast<std::size_t>(record.first_child - 1)] = child;
+  }
+  previous_sibling_[index] = 0;
   record.first_child = static_cast<std::int16_t>(child);
 }
 

@@ -74,6 +74,10 @@ class Conversion {
   NameTable names_;
   // The whole cross-reference (without its "@" signs) of every individual, to its PEOPLE number.
   std::unordered_map<std::string, int> keys_;
+  // Per individual: the last family of its chain of families, and the child before it in its chain of
+  // siblings (0 = first), so that linking never walks a chain.
+  std::vector<int> last_family_;
+  std::vector<int> previous_sibling_;
 };
 
 }  // namespace gedscan

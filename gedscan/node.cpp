@@ -27,18 +27,31 @@ std::size_t word_length(std::string_view s) {
 
 constexpr int kMaxPathTags = 8;
 
-// Depth-first walk along the path tags; `count` carries the matches found so far across branches.
-const Node* find_along(const Node& node, const std::array<std::string_view, kMaxPathTags>& tags, int depth,
-                       int tag_count, int n, int& count) {
-  for (const Node* child = node.first_child; child != nullptr; child = child->next_sibling) {
-    if (child->tag != tags[static_cast<std::size_t>(depth)]) continue;
-    if (depth + 1 == tag_count) {
-      if (++count == n) return child;
-    } else if (const Node* found = find_along(*child, tags, depth + 1, tag_count, n, count)) {
-      return found;
-    }
+struct Path {
+  std::array<std::string_view, kMaxPathTags> tags{};
+  int count = 0;
+};
+
+Path split_path(std::string_view path) {
+  Path p;
+  while (true) {
+    path = skip_blanks(path);
+    if (path.empty() || p.count == kMaxPathTags) break;
+    const auto len = path.find(' ');
+    p.tags[static_cast<std::size_t>(p.count++)] = path.substr(0, len);
+    if (len == std::string_view::npos) break;
+    path.remove_prefix(len);
   }
-  return nullptr;
+  return p;
+}
+
+// Depth-first walk along the path tags, in document order; stops when `visit` returns false.
+bool walk(const Node& node, const Path& path, int depth, const std::function<bool(const Node&)>& visit) {
+  for (const Node* child = node.first_child; child != nullptr; child = child->next_sibling) {
+    if (child->tag != path.tags[static_cast<std::size_t>(depth)]) continue;
+    if (depth + 1 == path.count ? !visit(*child) : !walk(*child, path, depth + 1, visit)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -62,19 +75,25 @@ std::string_view value(std::string_view text) {
 }
 
 const Node* find(const Node& record, std::string_view path, int n) {
-  std::array<std::string_view, kMaxPathTags> tags{};
-  int tag_count = 0;
-  while (true) {
-    path = skip_blanks(path);
-    if (path.empty() || tag_count == kMaxPathTags) break;
-    const auto len = path.find(' ');
-    tags[static_cast<std::size_t>(tag_count++)] = path.substr(0, len);
-    if (len == std::string_view::npos) break;
-    path.remove_prefix(len);
-  }
-  if (tag_count == 0 || n < 1) return nullptr;
+  const Path p = split_path(path);
+  if (p.count == 0 || n < 1) return nullptr;
+  const Node* found = nullptr;
   int count = 0;
-  return find_along(record, tags, 0, tag_count, n, count);
+  walk(record, p, 0, [&](const Node& node) {
+    if (++count < n) return true;
+    found = &node;
+    return false;
+  });
+  return found;
+}
+
+void find_all(const Node& record, std::string_view path, const std::function<void(const Node&)>& visit) {
+  const Path p = split_path(path);
+  if (p.count == 0) return;
+  walk(record, p, 0, [&](const Node& node) {
+    visit(node);
+    return true;
+  });
 }
 
 }  // namespace gedscan

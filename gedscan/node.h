@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "gedscan/pool.h"
@@ -28,5 +29,8 @@ std::string_view value(std::string_view text);
 // The n-th node (n from 1), in document order, reached from `record` along the blank-separated tags of
 // `path`; "BIRT DATE" with n = 1 is the DATE of the first BIRT that has one.
 const Node* find(const Node& record, std::string_view path, int n = 1);
+
+// Every node that find would return for n = 1, 2, ..., in one walk.
+void find_all(const Node& record, std::string_view path, const std::function<void(const Node&)>& visit);
 
 }  // namespace gedscan

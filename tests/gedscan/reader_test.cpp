@@ -176,6 +176,9 @@ TEST(Find, WalksThePathInDocumentOrder) {
   EXPECT_EQ(find(*head, "Sour"), nullptr);
   EXPECT_EQ(find(*head, ""), nullptr);
   EXPECT_EQ(find(*fam, "CHIL", 3)->text, "CHIL @I3@");
+  std::vector<std::string_view> all;
+  find_all(*head, "SOUR VERS", [&](const Node& n) { all.push_back(n.text); });
+  EXPECT_EQ(all, (std::vector<std::string_view>{"VERS 2", "VERS 3", "VERS 4"}));
   EXPECT_EQ(find(*fam, "CHIL", 0), nullptr);
 }
 
