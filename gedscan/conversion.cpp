@@ -115,8 +115,9 @@ void Conversion::check_order(const Node& record) {
 void Conversion::list_block(const Node& record, std::string_view heading,
                             std::initializer_list<std::pair<std::string_view, std::string_view>> lines) {
   listing_.heading(heading);
-  for (const auto& [path, label] : lines) {
-    find_all(record, path, [&](const Node& found) { listing_.block_line(label, value(found.text)); });
+  for (const auto& line : lines) {
+    const std::string_view label = line.second;
+    find_all(record, line.first, [&](const Node& found) { listing_.block_line(label, value(found.text)); });
   }
 }
 
