@@ -49,7 +49,7 @@ common::DateCode parse_date(std::string_view value, int current_year) {
   if (month == 0) return static_cast<common::DateCode>(year * 10000);
   const long day = read_integer(value);
   const long kept_day = (day >= 1 && day <= kDaysInMonth[static_cast<std::size_t>(month - 1)]) ? day : 0;
-  return static_cast<common::DateCode>(year * 10000 + month * 100 + kept_day);
+  return static_cast<common::DateCode>(year * 10000 + long{month} * 100 + kept_day);
 }
 
 bool date_before(common::DateCode later, common::DateCode earlier) {

@@ -96,7 +96,7 @@ void RecordReader::read_text(std::size_t& raw) {
     if (stop == end) continue;
     const int c = get();
     ++raw;
-    const int other = c == '\r' ? '\n' : '\r';
+    const int other = c == '\r' ? int{'\n'} : int{'\r'};
     if (peek() == other) get();
     return;
   }

@@ -32,7 +32,7 @@ constexpr OutputFile kIntermediateFiles[] = {
     {"NAMES.KRW", "Could not open NAMES.KRW output file!"},
 };
 
-std::string trim(std::string s) {
+std::string trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
