@@ -178,6 +178,25 @@ TEST(Run, GrammarIsTakenFromTheProgramFolderWhenTheWorkingFolderHasNone) {
   EXPECT_EQ(run(o, found), 0);
 }
 
+TEST(Run, ABrokenGrammarEndsTheRunBeforeTheFileIsAskedFor) {
+  struct Case {
+    std::string grammar;
+    std::string listed;
+  };
+  const Case cases[] = {
+      {"0 INDI 1 4\n1 BIRT\n3 DATE\n", "\nCannot read node from file.\n"},
+      {"0 INDI 1 4\n1 " + std::string(3000, 'N') + "\n", "\nGRAMMAR.DAT: a record is longer than 2500 bytes, near line 2\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.write("GRAMMAR.DAT", c.grammar);
+    PlainScreen screen({"family.ged"});
+    EXPECT_EQ(run(options_for(folder), screen), 1);
+    EXPECT_EQ(folder.read("OUTPUT.LST"), c.listed);
+    EXPECT_EQ(screen.lines.size(), 1U);  // the message alone: no prompt was shown
+  }
+}
+
 TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete) {
   struct Case {
     std::string input;     // the GEDCOM file, written as in.ged
