@@ -20,6 +20,12 @@ namespace {
 
 using testing::TempFolder;
 
+// A working folder that holds the shipped grammar, as a user's has after installing.
+class WorkFolder : public TempFolder {
+ public:
+  WorkFolder() { write("GRAMMAR.DAT", testing::shipped_grammar()); }
+};
+
 // The lines a user types, one by one; nothing once they run out (the end of the input).
 class Typed {
  public:
@@ -99,8 +105,7 @@ Options options_for(const TempFolder& folder) {
 }
 
 TEST(Run, TerminalShowsPromptLabelsAndCountersInPlace) {
-  TempFolder folder;
-  folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+  WorkFolder folder;
   folder.write("family.ged", kFamily);
   GridScreen screen({"family.ged"});
   EXPECT_EQ(run(options_for(folder), screen), 0);
@@ -115,8 +120,7 @@ TEST(Run, TerminalShowsPromptLabelsAndCountersInPlace) {
 }
 
 TEST(Run, PlainOutputHasTheSameRowsOncePerPass) {
-  TempFolder folder;
-  folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+  WorkFolder folder;
   folder.write("family.ged", kFamily);
   PlainScreen screen({"family.ged"});
   EXPECT_EQ(run(options_for(folder), screen), 0);
@@ -136,8 +140,7 @@ TEST(Run, PlainOutputHasTheSameRowsOncePerPass) {
 }
 
 TEST(Run, WritesTheThreeFilesRecordByRecord) {
-  TempFolder folder;
-  folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+  WorkFolder folder;
   folder.write("FAMILY.GED", kFamily);
   PlainScreen screen({"  family.ged  "});  // matched without regard to case, blanks around it dropped
   ASSERT_EQ(run(options_for(folder), screen), 0);
@@ -210,8 +213,7 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
       {kFamily + "0 @F2@ FAM\n1 CHIL @I9@\n", "in.ged", "\nCannot find child XREF.\n-->@F2@ FAM-->CHIL @I9@"},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
-    folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+    WorkFolder folder;
     folder.write("in.ged", c.input);
     folder.write("PEOPLE.KRW", std::string(65, 'x'));  // left from an earlier run
     PlainScreen screen({c.typed});
@@ -223,8 +225,7 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
 }
 
 TEST(Run, NoFileNameAtTheEndOfInputEndsQuietly) {
-  TempFolder folder;
-  folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+  WorkFolder folder;
   PlainScreen screen({});
   EXPECT_EQ(run(options_for(folder), screen), 0);
   EXPECT_EQ(screen.lines.back(), "End of GEDCOM conversion.");
@@ -250,8 +251,7 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
       {"555SAMPLE16LE.GED", 0, 3, 2},     {"Simpsons.ged", 0, 11, 3},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
-    folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+    WorkFolder folder;
     PlainScreen screen({std::string(KRW_SHARED_DIR "/gedcom/") + c.file});
     EXPECT_EQ(run(options_for(folder), screen), c.exit_code) << c.file;
     EXPECT_EQ(folder.read("PEOPLE.KRW").size(), c.people * common::kPersonRecordSize) << c.file;
@@ -266,8 +266,7 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
 }
 
 TEST(SharedFiles, QueenStopsAtAChildItDoesNotHoldAfterReadingEveryIndividual) {
-  TempFolder folder;
-  folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+  WorkFolder folder;
   PlainScreen screen({KRW_SHARED_DIR "/gedcom/Queen.ged"});
   EXPECT_EQ(run(options_for(folder), screen), 1);
   EXPECT_EQ(screen.lines[3], "Processing Person    4683");
@@ -299,8 +298,7 @@ TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
       {"unicode-littleendian-crlf.ged", "?"},  // UTF-16 without a mark; Cyrillic has no code
   };
   for (const auto& c : cases) {
-    TempFolder folder;
-    folder.write("GRAMMAR.DAT", testing::shipped_grammar());
+    WorkFolder folder;
     PlainScreen screen({std::string(KRW_SHARED_DIR "/gedcom/") + c.file});
     ASSERT_EQ(run(options_for(folder), screen), 0) << c.file;
     const auto names = names_of(folder);
