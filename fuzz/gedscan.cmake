@@ -1,0 +1,6 @@
+krw_fuzzer(gedscan_reader_fuzzer SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/gedscan_reader_fuzzer.cpp LIBS gedscan_lib)
+foreach(target gedscan_reader_fuzzer gedscan_reader_fuzzer_replay)
+  if(TARGET ${target})
+    target_compile_definitions(${target} PRIVATE GEDSCAN_GRAMMAR="${PROJECT_SOURCE_DIR}/gedscan/GRAMMAR.DAT")
+  endif()
+endforeach()

@@ -1,0 +1,56 @@
+#include "gedscan/grammar.h"
+
+namespace gedscan {
+namespace {
+
+int number_at(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int n = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && n < 100000) n = n * 10 + (s[i++] - '0');
+  return negative ? 0 : n;
+}
+
+}  // namespace
+
+LoadedGrammar load_grammar(TextSource& source, Pool& pool) {
+  LoadedGrammar g;
+  g.root = pool.make<Node>();
+  g.root->text = "grammar";
+  RecordReader reader(source, kGrammarRecordLimit);
+  Node* last = nullptr;
+  while (true) {
+    Node* record = nullptr;
+    g.status = reader.read(pool, record);
+    if (g.status != ReadStatus::record) break;
+    record->parent = g.root;
+    if (last == nullptr) {
+      g.root->first_child = record;
+    } else {
+      last->next_sibling = record;
+    }
+    last = record;
+  }
+  g.line = reader.line_count();
+  return g;
+}
+
+int pre_function(const Node& grammar_line) { return number_at(value(grammar_line.text)); }
+
+int post_function(const Node& grammar_line) {
+  const std::string_view v = value(grammar_line.text);
+  const auto blank = v.find(' ');
+  return blank == std::string_view::npos ? 0 : number_at(v.substr(blank + 1));
+}
+
+const Node* grammar_child(const Node& grammar_node, std::string_view tag) {
+  if (tag.empty()) return nullptr;
+  for (const Node* g = grammar_node.first_child; g != nullptr; g = g->next_sibling) {
+    if (g->tag == tag) return g;
+  }
+  return nullptr;
+}
+
+}  // namespace gedscan

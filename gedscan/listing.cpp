@@ -1,0 +1,67 @@
+#include "gedscan/listing.h"
+
+#include <vector>
+
+namespace gedscan {
+namespace {
+constexpr std::size_t kSpillSize = 1 << 16;
+}
+
+Listing::~Listing() { close(); }
+
+void Listing::spill() {
+  if (file_ == nullptr || buffer_.size() < kSpillSize) return;
+  failed_ = failed_ || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size();
+  buffer_.clear();
+}
+
+void Listing::report(std::string_view message, const Node& node) {
+  std::vector<const Node*> path;
+  for (const Node* n = &node; n != nullptr; n = n->parent) path.push_back(n);
+  buffer_ += '\n';
+  buffer_ += message;
+  buffer_ += '\n';
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    buffer_ += "-->";
+    buffer_ += (*it)->text;
+  }
+  spill();
+}
+
+void Listing::report(std::string_view message) {
+  buffer_ += '\n';
+  buffer_ += message;
+  buffer_ += '\n';
+  spill();
+}
+
+void Listing::fatal(std::string_view a, std::string_view b, std::string_view c) {
+  buffer_ += '\n';
+  buffer_ += a;
+  buffer_ += b;
+  buffer_ += c;
+  buffer_ += '\n';
+  spill();
+}
+
+void Listing::heading(std::string_view text) { report(text); }
+
+void Listing::block_line(std::string_view label, std::string_view value) {
+  buffer_ += label;
+  buffer_ += value;
+  buffer_ += '\n';
+  spill();
+}
+
+bool Listing::close() {
+  if (file_ == nullptr) return !failed_;
+  if (!buffer_.empty()) {
+    failed_ = failed_ || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size();
+    buffer_.clear();
+  }
+  failed_ = (std::fclose(file_) != 0) || failed_;
+  file_ = nullptr;
+  return !failed_;
+}
+
+}  // namespace gedscan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "gedscan/node.h"
+
+// OUTPUT.LST: what the conversion found, in the order found, with the path of lines each finding concerns.
+namespace gedscan {
+
+class Listing {
+ public:
+  // Writes to `file` (which the listing closes), or keeps the whole text in memory when it is null.
+  explicit Listing(std::FILE* file = nullptr) : file_(file) {}
+  ~Listing();
+  Listing(const Listing&) = delete;
+  Listing& operator=(const Listing&) = delete;
+
+  // The message, then "-->" and the text of every line from the record's top line down to `node`.
+  void report(std::string_view message, const Node& node);
+  // A message that concerns no line.
+  void report(std::string_view message);
+  // A condition that ends the run; up to three texts on one line.
+  void fatal(std::string_view a, std::string_view b = {}, std::string_view c = {});
+  void heading(std::string_view text);
+  void block_line(std::string_view label, std::string_view value);
+
+  // Writes what is held and closes the file; false when the file could not be written in full.
+  bool close();
+  // The text not yet written to a file (all of it for a listing in memory).
+  const std::string& text() const { return buffer_; }
+
+ private:
+  void spill();
+
+  std::FILE* file_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+}  // namespace gedscan

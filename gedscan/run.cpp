@@ -1,0 +1,148 @@
+#include "gedscan/run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/intermediate_records.h"
+#include "gedscan/charset.h"
+#include "gedscan/conversion.h"
+#include "gedscan/file_names.h"
+#include "gedscan/grammar.h"
+#include "gedscan/listing.h"
+#include "gedscan/pass.h"
+#include "gedscan/pool.h"
+#include "gedscan/progress.h"
+#include "gedscan/reader.h"
+
+namespace gedscan {
+namespace {
+
+constexpr const char* kGrammarFile = "GRAMMAR.DAT";
+
+struct OutputFile {
+  const char* name;
+  const char* failure;
+};
+
+constexpr OutputFile kListingFile = {"OUTPUT.LST", "Could not open output listing file!"};
+constexpr OutputFile kIntermediateFiles[] = {
+    {"PEOPLE.KRW", "Could not open PEOPLE.KRW output file!"},
+    {"MARRIAGE.KRW", "Could not open MARRIAGE.KRW output file!"},
+    {"NAMES.KRW", "Could not open NAMES.KRW output file!"},
+};
+
+std::string trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// Where a message that ends the run is shown and listed; the run then ends with exit code 1.
+class Stopper {
+ public:
+  Stopper(Listing& listing, Progress& progress) : listing_(listing), progress_(progress) {}
+  int fatal(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    listing_.fatal(a, b, c);
+    return shown(std::string(a) + std::string(b) + std::string(c));
+  }
+  // For a message the listing already holds.
+  int shown(const std::string& message) {
+    progress_.message(message);
+    progress_.close();
+    listing_.close();
+    return 1;
+  }
+
+ private:
+  Listing& listing_;
+  Progress& progress_;
+};
+
+}  // namespace
+
+int run(const Options& options, Screen& screen) {
+  const auto in_work = [&](const char* name) { return options.work_folder / name; };
+
+  // Created empty first: a run that stops early leaves no intermediate file that looks complete.
+  std::FILE* listing_file = std::fopen(in_work(kListingFile.name).c_str(), "wb");
+  if (listing_file == nullptr) {
+    screen.line(kListingFile.failure);
+    return 1;
+  }
+  Listing listing(listing_file);
+  for (const auto& f : kIntermediateFiles) {
+    std::FILE* file = std::fopen(in_work(f.name).c_str(), "wb");
+    if (file == nullptr || std::fclose(file) != 0) {
+      screen.line(f.failure);
+      return 1;
+    }
+  }
+  Progress progress(screen);
+  Stopper stopper(listing, progress);
+
+  Pool grammar_pool;
+  auto grammar_path = first_match(options.work_folder, kGrammarFile);
+  if (!grammar_path && !options.program_folder.empty()) {
+    grammar_path = first_match(options.program_folder, kGrammarFile);
+  }
+  std::FILE* grammar_file = grammar_path ? std::fopen(grammar_path->c_str(), "rb") : nullptr;
+  if (grammar_file == nullptr) return stopper.fatal("Couldn't open ", kGrammarFile, " for reading.");
+  FileSource grammar_source(grammar_file, Charset::ibmpc);
+  const LoadedGrammar grammar = load_grammar(grammar_source, grammar_pool);
+  if (grammar.status == ReadStatus::malformed) return stopper.fatal("Cannot read node from file.");
+  if (grammar.status == ReadStatus::too_long) {
+    return stopper.fatal(kGrammarFile, ": a record is longer than 2500 bytes, near line ",
+                         std::to_string(grammar.line));
+  }
+
+  Conversion conversion(listing, options.current_year);
+  const auto typed = progress.ask_file_name();
+  if (typed) {
+    // The name opens the file as typed; shown and listed, it is text like any other.
+    const std::string name = trim(*typed);
+    const std::string shown_name = to_cp437(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
+        Charset::utf8);
+    progress.opening(shown_name);
+    conversion.on_person = [&](int n) { progress.people(n); };
+    conversion.on_marriage = [&](int n) { progress.marriage(n); };
+    for (int pass = 1; pass <= 2; ++pass) {
+      conversion.set_pass(pass);
+      progress.pass(pass);
+      const auto path = first_match(options.work_folder, name);
+      std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+      if (file == nullptr) return stopper.fatal("Could not open data file: ", shown_name);
+      FileSource source(file);
+      const PassResult result =
+          read_pass(source, *grammar.root, conversion, listing, [&](long n) { progress.lines(n); });
+      progress.lines(result.lines);
+      progress.end_pass();
+      if (result.status == ReadStatus::malformed) {
+        return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(result.lines));
+      }
+      if (conversion.stopped()) return stopper.shown(conversion.stop_message());
+      if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);
+    }
+  }
+
+  const std::vector<std::uint8_t> files[] = {
+      common::encode_people_file(conversion.people()),
+      common::encode_marriage_file(conversion.marriages()),
+      conversion.names().bytes(),
+  };
+  for (std::size_t i = 0; i < std::size(kIntermediateFiles); ++i) {
+    const std::string error = common::write_file_atomically(in_work(kIntermediateFiles[i].name), files[i]);
+    if (!error.empty()) return stopper.fatal("Could not write ", error);
+  }
+  if (!listing.close()) {
+    progress.message("Could not write OUTPUT.LST in full.");
+    progress.close();
+    return 1;
+  }
+  progress.message("End of GEDCOM conversion.");
+  progress.close();
+  return 0;
+}
+
+}  // namespace gedscan

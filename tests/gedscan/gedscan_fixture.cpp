@@ -1,0 +1,96 @@
+#include "gedscan_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "common/name_entry.h"
+#include "gedscan/conversion.h"
+#include "gedscan/grammar.h"
+#include "gedscan/listing.h"
+#include "gedscan/pass.h"
+#include "gedscan/reader.h"
+
+namespace gedscan::testing {
+
+std::string shipped_grammar() {
+  std::ifstream in(KRW_SOURCE_DIR "/gedscan/GRAMMAR.DAT", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const Node& grammar_tree(const std::string& text, Pool& pool) {
+  StringSource source(text);
+  const LoadedGrammar g = load_grammar(source, pool);
+  EXPECT_EQ(g.status, ReadStatus::end);
+  return *g.root;
+}
+
+Converted convert(const std::string& gedcom, int current_year, const std::string& grammar_text) {
+  Pool grammar_pool;
+  const Node& grammar = grammar_tree(grammar_text, grammar_pool);
+  Listing listing;
+  Conversion conversion(listing, current_year);
+  for (int pass = 1; pass <= 2 && !conversion.stopped(); ++pass) {
+    conversion.set_pass(pass);
+    StringSource source(gedcom);
+    read_pass(source, grammar, conversion, listing);
+  }
+  Converted out;
+  out.listing = listing.text();
+  out.people = conversion.people();
+  out.marriages = conversion.marriages();
+  const auto& bytes = conversion.names().bytes();
+  for (long k = 1; k <= conversion.names().count(); ++k) out.names.push_back(common::name_entry_text(bytes, k));
+  out.stopped = conversion.stopped();
+  return out;
+}
+
+std::vector<std::string> entries(const std::string& listing) {
+  std::vector<std::string> out;
+  std::istringstream in(listing);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line.starts_with("-->") && !out.empty()) {
+      out.back() += line;
+    } else {
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+TempFolder::TempFolder() {
+  static int made = 0;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  path_ = std::filesystem::temp_directory_path() /
+          ("gedscan_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+           std::to_string(::getpid()) + "_" + std::to_string(++made));
+  std::string leaf = path_.filename().string();
+  std::replace(leaf.begin(), leaf.end(), '/', '_');
+  path_.replace_filename(leaf);
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
+
+void TempFolder::write(const std::string& name, std::string_view bytes) const {
+  std::ofstream out(path_ / name, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace gedscan::testing
