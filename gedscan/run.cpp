@@ -7,13 +7,13 @@
 #include "common/intermediate_records.h"
 #include "gedscan/charset.h"
 #include "gedscan/conversion.h"
-#include "gedscan/file_names.h"
 #include "gedscan/grammar.h"
 #include "gedscan/listing.h"
 #include "gedscan/pass.h"
 #include "gedscan/pool.h"
 #include "gedscan/progress.h"
 #include "gedscan/reader.h"
+#include "platform/files.h"
 
 namespace gedscan {
 namespace {
@@ -82,9 +82,9 @@ int run(const Options& options, Screen& screen) {
   Stopper stopper(listing, progress);
 
   Pool grammar_pool;
-  auto grammar_path = first_match(options.work_folder, kGrammarFile);
+  auto grammar_path = platform::find_file(options.work_folder, kGrammarFile);
   if (!grammar_path && !options.program_folder.empty()) {
-    grammar_path = first_match(options.program_folder, kGrammarFile);
+    grammar_path = platform::find_file(options.program_folder, kGrammarFile);
   }
   std::FILE* grammar_file = grammar_path ? std::fopen(grammar_path->c_str(), "rb") : nullptr;
   if (grammar_file == nullptr) return stopper.fatal("Couldn't open ", kGrammarFile, " for reading.");
@@ -110,7 +110,7 @@ int run(const Options& options, Screen& screen) {
     for (int pass = 1; pass <= 2; ++pass) {
       conversion.set_pass(pass);
       progress.pass(pass);
-      const auto path = first_match(options.work_folder, name);
+      const auto path = platform::find_file(options.work_folder, name);
       std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
       if (file == nullptr) return stopper.fatal("Could not open data file: ", shown_name);
       FileSource source(file);

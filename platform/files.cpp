@@ -32,20 +32,45 @@ bool name_matches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-std::string first_match(const std::filesystem::path& working_folder, std::string_view spec) {
-  const std::filesystem::path spec_path{std::string(spec)};
-  const std::string pattern = spec_path.filename().string();
-  const std::filesystem::path folder = working_folder / spec_path.parent_path();
+namespace {
+
+// The smallest name in byte order of the regular files in `folder` that `matches` accepts.
+template <typename Matches>
+std::string first_in_folder(const std::filesystem::path& folder, Matches matches) {
   std::error_code ec;
   std::string best;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!name_matches(pattern, name)) continue;
+    if (!matches(name)) continue;
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec)) continue;
     if (best.empty() || name < best) best = name;
   }
   return best;
+}
+
+}  // namespace
+
+std::string first_match(const std::filesystem::path& working_folder, std::string_view spec) {
+  const std::filesystem::path spec_path{std::string(spec)};
+  const std::string pattern = spec_path.filename().string();
+  return first_in_folder(working_folder / spec_path.parent_path(),
+                         [&](const std::string& name) { return name_matches(pattern, name); });
+}
+
+std::optional<std::filesystem::path> find_file(const std::filesystem::path& working_folder,
+                                               std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  const std::filesystem::path wanted = working_folder / std::filesystem::path(std::string(name));
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(wanted, ec)) return wanted;
+  const std::string last = wanted.filename().string();
+  const std::string found = first_in_folder(wanted.parent_path(), [&](const std::string& candidate) {
+    return candidate.size() == last.size() && std::equal(candidate.begin(), candidate.end(), last.begin(),
+                                                         [](char a, char b) { return fold(a) == fold(b); });
+  });
+  if (found.empty()) return std::nullopt;
+  return wanted.parent_path() / found;
 }
 
 std::filesystem::path DriveMap::folder(char letter, const std::filesystem::path& working_folder) const {

@@ -18,6 +18,12 @@ bool name_matches(std::string_view pattern, std::string_view name);
 // not depend on the order in which the folder lists its files.
 std::string first_match(const std::filesystem::path& working_folder, std::string_view spec);
 
+// The file called `name` (maybe behind folders, relative to `working_folder`) as it is on disk: the name
+// itself when such a regular file exists, otherwise the first file of its folder whose name is the same
+// without regard to case. "*" and "?" are ordinary characters here. Nothing when there is no such file.
+std::optional<std::filesystem::path> find_file(const std::filesystem::path& working_folder,
+                                               std::string_view name);
+
 // Drive letters on a system that has none. The working folder is the current drive, "C". Another letter
 // names the folder set for it (the settings come from the environment, KRW_DRIVE_A=/media/usb and so
 // on); without a setting, the folder /mnt/<letter>, where drives are commonly mounted; "C" without a

@@ -47,6 +47,19 @@ TEST(FirstMatch, ReturnsTheNameAsOnDiskAndOnlyRegularFiles) {
   EXPECT_EQ(first_match(folder.path() / "missing", "*"), "");
 }
 
+TEST(FindFile, TheNameItselfFirstThenTheSameNameInAnyCase) {
+  testing_support::TempFolder folder;
+  std::ofstream(folder.path() / "Family.GED") << "x";
+  std::ofstream(folder.path() / "a*b.ged") << "x";
+  EXPECT_EQ(find_file(folder.path(), "family.ged"), folder.path() / "Family.GED");
+  EXPECT_EQ(find_file(folder.path(), "Family.GED"), folder.path() / "Family.GED");
+  EXPECT_EQ(find_file(folder.path(), (folder.path() / "FAMILY.ged").string()), folder.path() / "Family.GED");
+  EXPECT_EQ(find_file(folder.path(), "A*B.GED"), folder.path() / "a*b.ged");
+  EXPECT_EQ(find_file(folder.path(), "*.ged"), std::nullopt);  // no wildcards in a file name typed
+  EXPECT_EQ(find_file(folder.path(), ""), std::nullopt);
+  EXPECT_EQ(find_file(folder.path(), "missing.ged"), std::nullopt);
+}
+
 TEST(DriveMap, SettingsThenMountFoldersAndTheWorkingFolderForC) {
   char a[] = "KRW_DRIVE_A=/media/floppy";
   char b[] = "KRW_DRIVE_b=data";
