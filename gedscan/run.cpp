@@ -98,32 +98,33 @@ int run(const Options& options, Screen& screen) {
 
   Conversion conversion(listing, options.current_year);
   const auto typed = progress.ask_file_name();
-  if (typed) {
-    // The name opens the file as typed; shown and listed, it is text like any other.
-    const std::string name = trim(*typed);
-    const std::string shown_name = to_cp437(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
-        Charset::utf8);
-    progress.opening(shown_name);
-    conversion.on_person = [&](int n) { progress.people(n); };
-    conversion.on_marriage = [&](int n) { progress.marriage(n); };
-    for (int pass = 1; pass <= 2; ++pass) {
-      conversion.set_pass(pass);
-      progress.pass(pass);
-      const auto path = platform::find_file(options.work_folder, name);
-      std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
-      if (file == nullptr) return stopper.fatal("Could not open data file: ", shown_name);
-      FileSource source(file);
-      const PassResult result =
-          read_pass(source, *grammar.root, conversion, listing, [&](long n) { progress.lines(n); });
-      progress.lines(result.lines);
-      progress.end_pass();
-      if (result.status == ReadStatus::malformed) {
-        return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(result.lines));
-      }
-      if (conversion.stopped()) return stopper.shown(conversion.stop_message());
-      if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);
+  // Without a file name nothing was converted: "End of GEDCOM conversion." would report a conversion that
+  // never happened, and empty intermediate files would go on to replace a good database.
+  if (!typed) return stopper.fatal("No GEDCOM file name was given.");
+  // The name opens the file as typed; shown and listed, it is text like any other.
+  const std::string name = trim(*typed);
+  const std::string shown_name =
+      to_cp437(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
+               Charset::utf8);
+  progress.opening(shown_name);
+  conversion.on_person = [&](int n) { progress.people(n); };
+  conversion.on_marriage = [&](int n) { progress.marriage(n); };
+  for (int pass = 1; pass <= 2; ++pass) {
+    conversion.set_pass(pass);
+    progress.pass(pass);
+    const auto path = platform::find_file(options.work_folder, name);
+    std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+    if (file == nullptr) return stopper.fatal("Could not open data file: ", shown_name);
+    FileSource source(file);
+    const PassResult result =
+        read_pass(source, *grammar.root, conversion, listing, [&](long n) { progress.lines(n); });
+    progress.lines(result.lines);
+    progress.end_pass();
+    if (result.status == ReadStatus::malformed) {
+      return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(result.lines));
     }
+    if (conversion.stopped()) return stopper.shown(conversion.stop_message());
+    if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);
   }
 
   const std::vector<std::uint8_t> files[] = {

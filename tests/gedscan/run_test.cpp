@@ -94,7 +94,8 @@ class PlainScreen : public Screen {
 };
 
 const std::string kFamily =
-    "0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n1 NAME John /Smith/\n1 SEX M\n0 @I2@ INDI\n1 NAME Mary /Jones/\n1 SEX F\n"
+    "0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n1 NAME John /Smith/\n1 SEX M\n0 @I2@ INDI\n1 NAME Mary /Jones/\n1 "
+    "SEX F\n"
     "0 @I3@ INDI\n1 NAME Ann /Smith/\n1 SEX F\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n";
 
 Options options_for(const TempFolder& folder) {
@@ -188,7 +189,8 @@ TEST(Run, ABrokenGrammarEndsTheRunBeforeTheFileIsAskedFor) {
   };
   const Case cases[] = {
       {"0 INDI 1 4\n1 BIRT\n3 DATE\n", "\nCannot read node from file.\n"},
-      {"0 INDI 1 4\n1 " + std::string(3000, 'N') + "\n", "\nGRAMMAR.DAT: a record is longer than 2500 bytes, near line 2\n"},
+      {"0 INDI 1 4\n1 " + std::string(3000, 'N') + "\n",
+       "\nGRAMMAR.DAT: a record is longer than 2500 bytes, near line 2\n"},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -202,9 +204,9 @@ TEST(Run, ABrokenGrammarEndsTheRunBeforeTheFileIsAskedFor) {
 
 TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete) {
   struct Case {
-    std::string input;     // the GEDCOM file, written as in.ged
-    std::string typed;     // the name typed
-    std::string listed;    // the last finding in the listing
+    std::string input;   // the GEDCOM file, written as in.ged
+    std::string typed;   // the name typed
+    std::string listed;  // the last finding in the listing
   };
   const Case cases[] = {
       {kFamily, "", "\nCould not open data file: \n"},
@@ -224,11 +226,13 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
   }
 }
 
-TEST(Run, NoFileNameAtTheEndOfInputEndsQuietly) {
+TEST(Run, NoFileNameAtTheEndOfInputIsAFailure) {
   WorkFolder folder;
   PlainScreen screen({});
-  EXPECT_EQ(run(options_for(folder), screen), 0);
-  EXPECT_EQ(screen.lines.back(), "End of GEDCOM conversion.");
+  EXPECT_EQ(run(options_for(folder), screen), 1);
+  EXPECT_EQ(screen.lines.back(), "No GEDCOM file name was given.");
+  EXPECT_TRUE(folder.read("OUTPUT.LST").ends_with("No GEDCOM file name was given.\n"))
+      << folder.read("OUTPUT.LST");
   EXPECT_EQ(folder.read("PEOPLE.KRW"), "");
 }
 
@@ -242,13 +246,13 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
     std::size_t families;
   };
   const Case cases[] = {
-      {"royal92.ged", 0, 3010, 1422},     {"pres2020.ged", 0, 2322, 1115},
-      {"TGC551.ged", 0, 15, 7},           {"TGC551LF.ged", 0, 15, 7},
-      {"TGC55C.ged", 0, 15, 7},           {"TGC55CLF.ged", 0, 15, 7},
-      {"allged.ged", 0, 8, 4},            {"Queen.ged", 1, 0, 0},
-      {"ANSEL.GED", 0, 35, 1},            {"unicode-littleendian-crlf.ged", 0, 35, 1},
-      {"555SAMPLE.GED", 0, 3, 2},         {"555SAMPLE16BE.GED", 0, 3, 2},
-      {"555SAMPLE16LE.GED", 0, 3, 2},     {"Simpsons.ged", 0, 11, 3},
+      {"royal92.ged", 0, 3010, 1422}, {"pres2020.ged", 0, 2322, 1115},
+      {"TGC551.ged", 0, 15, 7},       {"TGC551LF.ged", 0, 15, 7},
+      {"TGC55C.ged", 0, 15, 7},       {"TGC55CLF.ged", 0, 15, 7},
+      {"allged.ged", 0, 8, 4},        {"Queen.ged", 1, 0, 0},
+      {"ANSEL.GED", 0, 35, 1},        {"unicode-littleendian-crlf.ged", 0, 35, 1},
+      {"555SAMPLE.GED", 0, 3, 2},     {"555SAMPLE16BE.GED", 0, 3, 2},
+      {"555SAMPLE16LE.GED", 0, 3, 2}, {"Simpsons.ged", 0, 11, 3},
   };
   for (const auto& c : cases) {
     WorkFolder folder;
@@ -274,7 +278,8 @@ TEST(SharedFiles, QueenStopsAtAChildItDoesNotHoldAfterReadingEveryIndividual) {
   const std::string listing = folder.read("OUTPUT.LST");
   EXPECT_TRUE(listing.ends_with("\nCannot find child XREF.\n-->@F75@ FAM-->CHIL @I166@"));
   // Its stray line ends inside notes are joined, not read as levels.
-  EXPECT_NE(listing.find("Warning.  Line without a level number joined to the line before."), std::string::npos);
+  EXPECT_NE(listing.find("Warning.  Line without a level number joined to the line before."),
+            std::string::npos);
 }
 
 std::vector<std::string> names_of(const TempFolder& folder) {
@@ -293,8 +298,12 @@ TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
     const char* name;  // an entry that only a right conversion gives
   };
   const Case cases[] = {
-      {"pres2020.ged", "Zeln\xA1" "ckov\xA0"},   // UTF-8 with a byte-order mark
-      {"ANSEL.GED", "ABCD\x90" "FGHIJKLMNOP"},  // ANSEL: the accent comes before its letter
+      {"pres2020.ged",
+       "Zeln\xA1"
+       "ckov\xA0"},  // UTF-8 with a byte-order mark
+      {"ANSEL.GED",
+       "ABCD\x90"
+       "FGHIJKLMNOP"},                         // ANSEL: the accent comes before its letter
       {"unicode-littleendian-crlf.ged", "?"},  // UTF-16 without a mark; Cyrillic has no code
   };
   for (const auto& c : cases) {
@@ -311,8 +320,8 @@ TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
 TEST(Program, ReadsTheFileNameFromAPipeAndItsGrammarFromItsOwnFolder) {
   TempFolder folder;
   folder.write("family.ged", kFamily);
-  const std::string command = "cd '" + folder.path().string() + "' && echo family.ged | '" KRW_BIN_DIR
-                              "/gedscan' > screen.txt 2>&1";
+  const std::string command =
+      "cd '" + folder.path().string() + "' && echo family.ged | '" KRW_BIN_DIR "/gedscan' > screen.txt 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << folder.read("screen.txt");
