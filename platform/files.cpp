@@ -48,6 +48,13 @@ std::string first_match(const std::filesystem::path& working_folder, std::string
   return best;
 }
 
+std::filesystem::path path_for_writing(const std::filesystem::path& working_folder, std::string_view name) {
+  const std::filesystem::path given = working_folder / std::string(name);
+  if (name.find_first_of("*?") != std::string_view::npos) return given;
+  const std::string existing = first_match(working_folder, name);
+  return existing.empty() ? given : given.parent_path() / existing;
+}
+
 std::filesystem::path DriveMap::folder(char letter, const std::filesystem::path& working_folder) const {
   if (auto it = folders_.find(letter); it != folders_.end()) return working_folder / it->second;
   if (letter == current_drive()) return working_folder;
