@@ -52,7 +52,7 @@ void BM_StartUpToPageOne(benchmark::State& state) {
   for (auto _ : state) {
     platform::MemoryConsole console;
     console.type("xQ");
-    benchmark::DoNotOptimize(krw::run({}, console, places));
+    benchmark::DoNotOptimize(krw::run({}, console, places, platform::system_local_time));
   }
   state.counters["records"] = static_cast<double>(largest_family().records().size());
 }

@@ -42,7 +42,8 @@ class StartUp : public ::testing::Test {
   }
 
   int run_krw(const Options& options = {}) {
-    return run(options, console, Places{work.path(), platform::DriveMap({{'B', other.path()}})});
+    return run(options, console, Places{work.path(), platform::DriveMap({{'B', other.path()}})},
+               testing::fixed_time);
   }
 
   const std::vector<platform::Screen>& screens() const { return console.screens_at_keys(); }

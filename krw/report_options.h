@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "krw/line_output.h"
+#include "krw/screen_kit.h"
+
+// What the options screens of the reports have in common.
+namespace krw {
+
+// "Yes" or " No" for a flag of the settings.
+inline const char* yes_no(int flag) { return flag != 0 ? "Yes" : " No"; }
+
+// The number field at column 26 of `row`: blanked, then read with the value as default (ESC keeps it, and
+// so does a number that does not fit 16 bits, with the error beep), and shown right-aligned in 3 columns.
+void number_field(ScreenKit& kit, int row, int& value);
+
+// The lines that show how the paper sits: with double-sided printing a line of `width` asterisks after
+// the left margin for left-hand pages; always one after the left margin and the binding spaces.
+void send_alignment_lines(Printer& p, int left_margin, int binding, int width, bool double_sided);
+
+}  // namespace krw
