@@ -41,7 +41,8 @@ long typed_date_code(std::string_view text) {
   constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec   ";
   const long day = leading_number(text.substr(0, 2));
   const std::string_view month_text = text.size() > 3 ? text.substr(3, 3) : std::string_view();
-  const std::size_t found = kMonths.find(month_text);
+  // No month typed is no month (and ESC, which types nothing, prints nothing).
+  const std::size_t found = month_text.empty() ? std::string_view::npos : kMonths.find(month_text);
   const long month = found == std::string_view::npos ? 0 : static_cast<long>(found + 3) / 3;
   const long year = leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text);
   return year * 10000 + month * 100 + day;
