@@ -222,12 +222,12 @@ TEST(NameIndex, PostScriptRendersWithTheShippedFont) {
   rig.printer->settings.bold_off =
       "\x1B"
       "F";
-  rig.print();
+  rig.print("AI");  // the alignment line, then the index
   const testing::Rendering r = testing::render_with_ghostscript(rig.printed());
   ASSERT_EQ(r.exit_code, 0) << r.errors;
   EXPECT_EQ(r.errors, "");
-  for (const char* text : {"INDEX", "ASH \u2500\u2500\u2500", "Abel \u00B7\u00B7\u00B7", " Other marriage",
-                           "First name unknown", "Eve Mary", "DUNN", "I1"}) {
+  for (const char* text : {"************", "INDEX", "ASH \u2500\u2500\u2500", "Abel \u00B7\u00B7\u00B7",
+                           " Other marriage", "First name unknown", "Eve Mary", "DUNN", "I1"}) {
     EXPECT_NE(r.text.find(text), std::string::npos) << text << "\n" << r.text;
   }
 }

@@ -316,14 +316,16 @@ TEST(ThreeGenerationChart, PostScriptChartsRenderWithTheShippedFont) {
   s.postscript = 1;
   s.init_string.clear();
   s.chart_mode_command.clear();
-  rig.options(2, "R1\r2\rY\x1B");
+  // Every kind of chart job, one after the other in one print file: the alignment line, this chart, a
+  // range with its title page.
+  rig.options(2, "ATR1\r2\rY\x1B");
   const testing::Rendering r = testing::render_with_ghostscript(rig.printed());
   ASSERT_EQ(r.exit_code, 0) << r.errors;
   EXPECT_EQ(r.errors, "");
   for (const char* text :
-       {"The Family History of the", "indivged", "03-05-2024", "Henry", "Walter", "BAKER", "John Henry BAKER",
-        "Mary Ann CLARK", "1 Alice BAKER", "Page     2", "Born:       15 Mar 1850   Leeds, Yorkshire",
-        "\u2554\u2550\u2550\u2550", "\u2502  2 Bob BAKER"}) {
+       {"********************", "The Family History of the", "indivged", "03-05-2024", "Henry", "Walter",
+        "BAKER", "John Henry BAKER", "Mary Ann CLARK", "1 Alice BAKER", "Page     2",
+        "Born:       15 Mar 1850   Leeds, Yorkshire", "\u2554\u2550\u2550\u2550", "\u2502  2 Bob BAKER"}) {
     EXPECT_NE(r.text.find(text), std::string::npos) << text << "\n" << r.text;
   }
 }
