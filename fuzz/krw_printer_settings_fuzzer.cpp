@@ -6,16 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/krw_check.h"
 #include "krw/item_file.h"
 #include "krw/printer_settings.h"
 
-namespace {
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using krw_fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

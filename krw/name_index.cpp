@@ -268,7 +268,7 @@ class IndexOptions {
   void run() {
     open_screen();
     for (;;) {
-      dialog_colours();
+      set_dialog_colours(kit_);
       kit_.write_at(19, 40, right_aligned(s_.index_column_width - kNarrowestColumn, 3));
       const std::string key = kit_.wait_key_upper();
       p_.cancel = false;
@@ -318,12 +318,8 @@ class IndexOptions {
   }
 
  private:
-  void dialog_colours() { kit_.set_colour(kit_.colours().dialog_fg, kit_.colours().dialog_bg); }
-
   void open_screen() {
-    const ColourSet& c = kit_.colours();
-    kit_.open_window(12, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
-    kit_.show_prompt("@1202\xB4Index Printing Options\xC3");
+    open_options_window(kit_, 12, "Index Printing Options");
     kit_.show_prompt("@1403/P/rinter mode command: ");
     show_code_list(kit_, 15, 3, 75, s_.index_mode_command);
     if (s_.postscript != 0) {

@@ -4,6 +4,7 @@
 #include "krw/item_file.h"
 #include "krw/notice.h"
 #include "krw/record_text.h"
+#include "krw/report_options.h"
 #include "platform/keys.h"
 
 namespace krw {
@@ -46,11 +47,7 @@ void edit_translation_entry(ScreenKit& kit, PrinterSettings& s, int i) {
 }
 
 void translation_editor(ScreenKit& kit, PrinterSettings& s) {
-  const ColourSet& c = kit.colours();
-  kit.open_window(12, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
-  kit.show_prompt(
-      "@1202\xB4"
-      "Character Translation Table\xC3");
+  open_options_window(kit, 12, "Character Translation Table");
   kit.show_prompt("@2403/[ESC]/ Return To Printer Configuration Menu");
   for (int i = 0; i < static_cast<int>(kTranslationSize); ++i) show_translation_entry(kit, s, i);
   for (;;) {
@@ -82,11 +79,8 @@ void edit_device(Printer& p) {
 }
 
 void draw_screen(ScreenKit& kit, const PrinterSettings& s) {
-  const ColourSet& c = kit.colours();
-  kit.open_window(16, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
-  kit.show_prompt(
-      "@1602\xB4Printer Configuration\xC3@1703"
-      "Commands");
+  open_options_window(kit, 16, "Printer Configuration");
+  kit.show_prompt("@1703Commands");
   // The name is written as it is: a "/" in it is no prompt markup.
   kit.show_prompt("@1804/D/evice:     ");
   kit.write(s.device);

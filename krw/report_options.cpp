@@ -4,6 +4,12 @@
 
 namespace krw {
 
+void open_options_window(ScreenKit& kit, int top, std::string_view title) {
+  const ColourSet& c = kit.colours();
+  kit.open_window(top, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
+  kit.show_prompt("@" + two_digits(top) + "02" + box::tee_left + std::string(title) + box::tee_right);
+}
+
 void number_field(ScreenKit& kit, int row, int& value) {
   const std::string at = "@" + two_digits(row) + "26";
   kit.show_prompt(at + "   " + at);
@@ -13,7 +19,7 @@ void number_field(ScreenKit& kit, int row, int& value) {
   } else {
     value = typed;
   }
-  kit.set_colour(kit.colours().dialog_fg, kit.colours().dialog_bg);
+  set_dialog_colours(kit);
   kit.write_at(row, 26, right_aligned(value, 3));
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "krw/line_output.h"
 #include "krw/screen_kit.h"
 
-// What the options screens of the reports have in common.
+// What the options screens of the reports and the printer configuration have in common.
 namespace krw {
+
+// The window of an options screen: from row `top` to the prompt line, the whole width, with its title in
+// the frame ("┤title├" from column 2).
+void open_options_window(ScreenKit& kit, int top, std::string_view title);
+
+inline void set_dialog_colours(ScreenKit& kit) {
+  kit.set_colour(kit.colours().dialog_fg, kit.colours().dialog_bg);
+}
 
 // "Yes" or " No" for a flag of the settings.
 inline const char* yes_no(int flag) { return flag != 0 ? "Yes" : " No"; }

@@ -64,7 +64,7 @@ class ChartOptions {
         case 'B': number_field(kit_, 19, s_.chart_binding); break;
         case 'D':
           s_.chart_double_sided = s_.chart_double_sided != 0 ? 0 : -1;
-          dialog_colours();
+          set_dialog_colours(kit_);
           kit_.write_at(20, 26, yes_no(s_.chart_double_sided));
           break;
         case 'F':
@@ -102,14 +102,11 @@ class ChartOptions {
  private:
   bool postscript() const { return s_.postscript != 0; }
   int margin() const { return s_.chart_left_margin + s_.chart_binding; }
-  void dialog_colours() { kit_.set_colour(kit_.colours().dialog_fg, kit_.colours().dialog_bg); }
   // Only a database that records when its records changed has modified charts to offer.
   bool modified_offered() const { return b_.db.read_record(1).last_update != 0; }
 
   void open_screen() {
-    const ColourSet& c = kit_.colours();
-    kit_.open_window(14, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
-    kit_.show_prompt("@1402\xB4Three Generation Chart Printing Options\xC3");
+    open_options_window(kit_, 14, "Three Generation Chart Printing Options");
     kit_.show_prompt("@1603/P/rinter mode command: ");
     show_code_list(kit_, 17, 3, 75, s_.chart_mode_command);
     kit_.show_prompt("@1803/L/eft margin:           " + right_aligned(s_.chart_left_margin, 3));
@@ -154,11 +151,11 @@ class ChartOptions {
     for (;;) {
       kit_.show_prompt("     Print range         to@2518");
       range_first = kit_.read_number(static_cast<int>(range_first));
-      dialog_colours();
+      set_dialog_colours(kit_);
       kit_.write_at(25, 18, right_aligned(range_first, 5));
       kit_.locate(25, 29);
       range_last = kit_.read_number(static_cast<int>(range_last));
-      dialog_colours();
+      set_dialog_colours(kit_);
       kit_.write_at(25, 29, right_aligned(range_last, 5));
       kit_.show_prompt("@2535Range O.K. to print ? /(Y, N, or [ESC]) /");
       const std::string key = kit_.wait_key_upper();
@@ -180,7 +177,7 @@ class ChartOptions {
   bool print_pass(long first, long last, char kind, int pass) {
     const bool double_sided = s_.chart_double_sided != 0;
     for (long page = first; page <= last; ++page) {
-      dialog_colours();
+      set_dialog_colours(kit_);
       kit_.write_at(25, 40, right_aligned(page, 5));
       draw_page(b_, page, true);
       if (kind != 'W' || on_last_wall_chart()) {
@@ -241,7 +238,7 @@ class ChartOptions {
                      right_aligned(t.last_page, 5));
     print_title_page(p_, kDatabaseName);
     for (long page = t.first_page; page <= t.last_page; ++page) {
-      dialog_colours();
+      set_dialog_colours(kit_);
       kit_.write_at(25, 45, right_aligned(page, 5));
       draw_page(b_, page, true);
       if (page_modified(date)) print_chart_page(b_, p_, margin(), true);
