@@ -12,7 +12,6 @@ namespace platform {
 class MemoryChannel final : public OutputChannel {
  public:
   int write(std::string_view bytes) override {
-    ++writes_;
     if (!failures_.empty()) {
       const int code = failures_.front();
       failures_.pop_front();
@@ -25,12 +24,10 @@ class MemoryChannel final : public OutputChannel {
   // The next writes fail, one for each code given, with that code and without writing anything.
   void fail_next(std::initializer_list<int> codes) { failures_.insert(failures_.end(), codes); }
   const std::string& bytes() const { return bytes_; }
-  int writes() const { return writes_; }
 
  private:
   std::string bytes_;
   std::deque<int> failures_;
-  int writes_ = 0;
 };
 
 }  // namespace platform
