@@ -1,5 +1,5 @@
 // The browser on the largest database the format allows (32767 records): from the start of the program to
-// page 1 on the screen, and one page draw.
+// page 1 on the screen, one page draw, and printing all charts and the index to a file.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -7,7 +7,9 @@
 #include "common/family_builder.h"
 #include "common/file_io.h"
 #include "krw/family_page.h"
+#include "krw/name_index.h"
 #include "krw/start_up.h"
+#include "krw/three_generation_chart.h"
 #include "platform/memory_console.h"
 
 namespace {
@@ -52,7 +54,7 @@ void BM_StartUpToPageOne(benchmark::State& state) {
   for (auto _ : state) {
     platform::MemoryConsole console;
     console.type("xQ");
-    benchmark::DoNotOptimize(krw::run({}, console, places));
+    benchmark::DoNotOptimize(krw::run({}, console, places, platform::system_local_time));
   }
   state.counters["records"] = static_cast<double>(largest_family().records().size());
 }
@@ -82,6 +84,56 @@ void BM_DrawPage(benchmark::State& state) {
   state.counters["pages"] = tables.last_page;
 }
 BENCHMARK(BM_DrawPage)->Unit(benchmark::kMicrosecond);
+
+// The browser on the largest database with a printer writing to a file, for a text printer (argument 0)
+// or a PostScript printer (argument 1).
+struct PrintBench {
+  krw::Database db{*common::read_whole_file(largest_folder() / "INDIVGED.KRW"),
+                   *common::read_whole_file(largest_folder() / "NAMES.KRW")};
+  krw::Tables tables = krw::build_tables(db);
+  platform::Screen screen;
+  platform::MemoryConsole console;
+  krw::ScreenKit kit{screen, console, krw::kColourSet};
+  krw::Browser browser{kit, db, tables, {}};
+  krw::Printer printer{kit, largest_folder(), platform::system_local_time, {}};
+  std::filesystem::path output = largest_folder() / "prn";
+
+  explicit PrintBench(bool postscript) {
+    printer.settings.postscript = postscript ? 1 : 0;
+    krw::draw_page_frame(browser);
+    krw::draw_page(browser, 1, false);
+  }
+  // A fresh, empty output file for each run.
+  void open_output() {
+    std::filesystem::remove(output);
+    printer.channel = platform::open_output_channel(output).channel;
+  }
+  std::uintmax_t printed_bytes() const { return std::filesystem::file_size(output); }
+};
+
+void BM_PrintAllCharts(benchmark::State& state) {
+  PrintBench bench(state.range(0) != 0);
+  for (auto _ : state) {
+    bench.open_output();
+    bench.console.type("C\x1B");
+    krw::chart_options(bench.browser, bench.printer, 1);
+  }
+  state.counters["pages"] = bench.tables.last_page;
+  state.counters["bytes"] = static_cast<double>(bench.printed_bytes());
+}
+BENCHMARK(BM_PrintAllCharts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PrintIndex(benchmark::State& state) {
+  PrintBench bench(state.range(0) != 0);
+  for (auto _ : state) {
+    bench.open_output();
+    bench.console.type("I");
+    krw::print_index(bench.browser, bench.printer);
+  }
+  state.counters["records"] = static_cast<double>(bench.db.record_count());
+  state.counters["bytes"] = static_cast<double>(bench.printed_bytes());
+}
+BENCHMARK(BM_PrintIndex)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

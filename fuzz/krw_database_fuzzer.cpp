@@ -5,17 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/krw_check.h"
 #include "krw/details_chart.h"
 #include "krw/family_page.h"
 #include "platform/memory_console.h"
 
-namespace {
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using krw_fuzz::check;
 
 // Input: two bytes giving the length of the NAMES.KRW part, that part, then the INDIVGED.KRW part.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "krw/details_chart.h"
+#include "krw/print_menu.h"
+#include "krw/tree_marking.h"
 #include "platform/keys.h"
 
 namespace krw {
@@ -22,10 +24,12 @@ long number_in(std::string_view text) {
 
 class Loop {
  public:
-  Loop(Browser& b, long current_page) : b_(b), kit_(b.kit), current_(current_page) {}
+  Loop(Browser& b, Printer& printer, long current_page)
+      : b_(b), printer_(printer), kit_(b.kit), current_(current_page) {}
 
   void run() {
     for (;;) {
+      printer_.cancel = false;
       const std::string menu = build_menu();
       kit_.show_prompt(menu);
       const std::string key = kit_.wait_key_upper();
@@ -44,9 +48,14 @@ class Loop {
         case 'H': parents(b_.page.husband.father); break;
         case 'W': parents(b_.page.wife.father); break;
         case 'C': child(); break;
+        case 'T':
+          tree_command(b_, printer_.working_folder);
+          draw_page(b_, current_, false);
+          break;
+        case 'P': print_menu(b_, printer_, current_); break;
         case 'Q': quit(); return;
         default:
-          // The tree marking, the print menu and the GEDCOM export are not part of this browser yet.
+          // The GEDCOM export is not part of this browser yet.
           kit_.error_beep();
       }
     }
@@ -181,6 +190,7 @@ class Loop {
   }
 
   Browser& b_;
+  Printer& printer_;
   ScreenKit& kit_;
   long current_;
   long husband_other_ = 0;
@@ -189,6 +199,6 @@ class Loop {
 
 }  // namespace
 
-void command_loop(Browser& b, long current_page) { Loop(b, current_page).run(); }
+void command_loop(Browser& b, Printer& printer, long current_page) { Loop(b, printer, current_page).run(); }
 
 }  // namespace krw

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/individual_record.h"
@@ -9,6 +10,9 @@
 namespace krw {
 
 using common::IndividualRecord;
+
+// The name the title page gives the database.
+inline constexpr std::string_view kDatabaseName = "indivged";
 
 // The two database files as krw reads them: INDIVGED.KRW and NAMES.KRW, whole, read-only. Every read is
 // checked: a record number outside 1..N reads as an all-zero record, a name number outside the file as

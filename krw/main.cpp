@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) command_line += std::string(i > 1 ? " " : "") + argv[i];
   const krw::Options options = krw::parse_command_line(command_line);
   const krw::Places places{std::filesystem::current_path(), platform::drive_map_from_environment(environ)};
+  // A printer device that is a pipe whose reader has gone must give a device error, not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   platform::NcursesConsole console;
-  return krw::run(options, console, places);
+  return krw::run(options, console, places, platform::system_local_time);
 }

@@ -10,6 +10,10 @@ std::string right_aligned(long value, int width) {
   return digits.size() >= w ? digits : std::string(w - digits.size(), ' ') + digits;
 }
 
+std::string two_digits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string spaces(long n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
+
 std::string title_suffix(const Database& db, long title) {
   const std::string text = db.name_text(title);
   return text.empty() ? text : " " + text;

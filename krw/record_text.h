@@ -21,5 +21,9 @@ std::string year_text(common::DateCode date);
 std::string full_name(const Database& db, const IndividualRecord& r, int width);
 // A number right-aligned in `width` characters.
 std::string right_aligned(long value, int width);
+// A number of 0 to 99 in two digits, with a leading zero.
+std::string two_digits(int value);
+// `n` blanks; none when n is not above 0 (margins come from settings a person may have set to anything).
+std::string spaces(long n);
 
 }  // namespace krw

@@ -83,6 +83,8 @@ class ScreenKit {
 
   // Keys and prompts.
   std::string wait_key();
+  // A key already pressed, taken without waiting for one.
+  std::optional<std::string> poll_key() { return console_.poll_key(screen_); }
   // wait_key with the letters a to z turned into capitals, as every menu compares keys.
   std::string wait_key_upper();
   void show_prompt(std::string_view text);

@@ -9,6 +9,8 @@
 #include "common/text_case.h"
 #include "krw/command_loop.h"
 #include "krw/family_page.h"
+#include "krw/line_output.h"
+#include "krw/notice.h"
 #include "platform/keys.h"
 
 namespace krw {
@@ -111,7 +113,6 @@ std::optional<Database> open_database(ScreenKit& kit, const Places& places) {
     terminate_with(kit, missing);
     return std::nullopt;
   }
-  // The printer output channel is opened here once printing exists.
   return Database(std::move(*individuals), std::move(*names));
 }
 
@@ -125,15 +126,23 @@ Options parse_command_line(std::string_view command_line) {
   return options;
 }
 
-int run(const Options& options, platform::Console& console, const Places& places) {
-  // The printer settings are loaded here once printing exists.
+int run(const Options& options, platform::Console& console, const Places& places,
+        const platform::Clock& clock) {
   platform::Screen screen;
   ScreenKit kit(screen, console, options.monochrome ? kMonochromeSet : kColourSet, options.bios_scroll_off);
+  LoadedSettings loaded = load_settings(places.working_folder);
+  if (!loaded.message.empty()) show_notice(kit, loaded.message);
+  Printer printer{kit, places.working_folder, clock, std::move(loaded.settings)};
   show_title_screen(kit);
-  // Every run starts with continuous paper and the default print values once printing exists.
+  // Every run starts with continuous paper and the portrait page in the standard font size, whatever the
+  // settings file holds.
+  printer.settings.single_sheet = 0;
+  printer.font_size = 12;
+  printer.page_top = kPortraitPageTop;
 
   std::optional<Database> db = open_database(kit, places);
   if (!db) return 1;
+  open_output(printer);
   Tables tables = build_tables(*db);
   if (tables.last_page == 0) {
     // Without a couple there is no family page to show.
@@ -151,8 +160,8 @@ int run(const Options& options, platform::Console& console, const Places& places
   Browser browser{kit, *db, tables, {}};
   draw_page_frame(browser);
   draw_page(browser, 1, false);
-  // The printer's initialization string is sent here once printing exists.
-  command_loop(browser, 1);
+  send_init(printer);
+  command_loop(browser, printer, 1);
   return 0;
 }
 

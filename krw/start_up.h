@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -23,8 +24,10 @@ struct Places {
   platform::DriveMap drives;
 };
 
-// The whole run of krw on a console: the title screen, the database, page 1 and the command loop.
+// The whole run of krw on a console: the printer settings, the title screen, the database, the printer
+// output, page 1 and the command loop. The title page of the charts takes its date from `clock`.
 // Returns the exit code: 0 after "Q", 1 when there was no database to browse.
-int run(const Options& options, platform::Console& console, const Places& places);
+int run(const Options& options, platform::Console& console, const Places& places,
+        const platform::Clock& clock);
 
 }  // namespace krw

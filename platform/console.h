@@ -18,7 +18,8 @@ class Console {
   virtual void present(const Screen& screen) = 0;
   // Shows the screen and waits for a key; never returns empty text.
   virtual std::string wait_key(const Screen& screen) = 0;
-  // A key that is already waiting, taken without waiting for one.
+  // A key that is already waiting, taken without waiting for one. Programs poll while they work (printing),
+  // so the console may bring what the person sees up to date now and then.
   virtual std::optional<std::string> poll_key(const Screen& screen) = 0;
   // Shows the screen and lets the given time pass; a key pressed meanwhile ends the wait early and stays
   // waiting for the next wait_key.

@@ -73,6 +73,10 @@ std::optional<std::filesystem::path> find_file(const std::filesystem::path& work
   return wanted.parent_path() / found;
 }
 
+std::filesystem::path path_for_writing(const std::filesystem::path& working_folder, std::string_view name) {
+  return find_file(working_folder, name).value_or(working_folder / std::string(name));
+}
+
 std::filesystem::path DriveMap::folder(char letter, const std::filesystem::path& working_folder) const {
   if (auto it = folders_.find(letter); it != folders_.end()) return working_folder / it->second;
   if (letter == current_drive()) return working_folder;

@@ -24,6 +24,11 @@ std::string first_match(const std::filesystem::path& working_folder, std::string
 std::optional<std::filesystem::path> find_file(const std::filesystem::path& working_folder,
                                                std::string_view name);
 
+// The file that a name given for writing stands for: an existing file that matches it without regard to
+// case (so that a file is replaced, not joined by a second one that differs only in case), otherwise the
+// name as given. Both relative to `working_folder`.
+std::filesystem::path path_for_writing(const std::filesystem::path& working_folder, std::string_view name);
+
 // Drive letters on a system that has none. The working folder is the current drive, "C". Another letter
 // names the folder set for it (the settings come from the environment, KRW_DRIVE_A=/media/usb and so
 // on); without a setting, the folder /mnt/<letter>, where drives are commonly mounted; "C" without a

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Turns what a terminal reports into keys as the programs expect them (see Console).
 namespace platform {
@@ -11,6 +12,9 @@ inline constexpr char enter = 13;
 inline constexpr char escape = 27;
 inline constexpr char backspace = 8;
 }  // namespace key
+
+// True for the ESC key.
+inline bool is_escape(std::string_view key) { return key.size() == 1 && key[0] == key::escape; }
 
 // Terminal keys without a character of their own.
 enum class NamedKey {

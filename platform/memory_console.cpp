@@ -3,22 +3,25 @@
 namespace platform {
 
 void MemoryConsole::type(std::string_view keys) {
-  for (char c : keys) keys_.emplace_back(1, c);
+  for (char c : keys) keys_.push_back({std::string(1, c), false});
+}
+
+void MemoryConsole::type_while_busy(std::string_view keys) {
+  for (char c : keys) keys_.push_back({std::string(1, c), true});
 }
 
 std::string MemoryConsole::wait_key(const Screen& screen) {
   shown_ = screen;
   screens_at_keys_.push_back(screen);
   if (keys_.empty()) throw OutOfKeys();
-  std::string key = std::move(keys_.front());
+  std::string key = std::move(keys_.front().text);
   keys_.pop_front();
   return key;
 }
 
-std::optional<std::string> MemoryConsole::poll_key(const Screen& screen) {
-  shown_ = screen;
-  if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
+std::optional<std::string> MemoryConsole::poll_key(const Screen& /*screen*/) {
+  if (keys_.empty() || !keys_.front().while_busy) return std::nullopt;
+  std::string key = std::move(keys_.front().text);
   keys_.pop_front();
   return key;
 }

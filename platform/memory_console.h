@@ -18,10 +18,14 @@ class MemoryConsole final : public Console {
     OutOfKeys() : std::runtime_error("the key script ran out") {}
   };
 
-  // Each character of `keys` is one key.
+  // Each character of `keys` is one key, pressed when the program waits for a key: poll_key does not see
+  // it, as a person answers a question only once it is asked.
   void type(std::string_view keys);
   // One key given as its full text ("\0H" is the up arrow).
-  void press(std::string key) { keys_.push_back(std::move(key)); }
+  void press(std::string key) { keys_.push_back({std::move(key), false}); }
+  // Keys pressed while the program is busy: the next poll_key takes them (or a wait_key, if one comes
+  // first).
+  void type_while_busy(std::string_view keys);
   std::size_t keys_left() const { return keys_.size(); }
 
   int beeps() const { return beeps_; }
@@ -38,7 +42,11 @@ class MemoryConsole final : public Console {
   void beep() override { ++beeps_; }
 
  private:
-  std::deque<std::string> keys_;
+  struct Key {
+    std::string text;
+    bool while_busy;
+  };
+  std::deque<Key> keys_;
   Screen shown_;
   std::vector<Screen> screens_at_keys_;
   int beeps_ = 0;

@@ -280,6 +280,13 @@ std::optional<std::string> NcursesConsole::poll_key(const Screen& screen) {
     pending_.pop_front();
     return key;
   }
+  // A program polls while it works: its progress is shown now and then, not at every poll, which would
+  // cost more than the work.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_poll_draw_ >= std::chrono::milliseconds(50)) {
+    draw(screen);
+    last_poll_draw_ = now;
+  }
   return read_key(screen, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class NcursesConsole final : public Console {
   bool big_enough() const;
 
   std::deque<std::string> pending_;
+  std::chrono::steady_clock::time_point last_poll_draw_{};
   bool utf8_ = true;
   bool sixteen_colours_ = false;
   bool colours_ = false;

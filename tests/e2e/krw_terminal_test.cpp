@@ -1,9 +1,17 @@
 // krw in a real terminal: an 80 x 25 tmux pane running a shell, as a person would use it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+
 #include "common/family_builder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_pane.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -131,6 +139,125 @@ TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
     ASSERT_TRUE(pane.wait_for(status)) << signal << "\n" << pane.screen();
     expect_sane_terminal(pane);
   }
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Starts krw in the pane and waits for page 1.
+void start_krw(TmuxPane& pane) {
+  pane.run(kKrw + "; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
+  pane.type("x");
+  ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+}
+
+TEST(KrwInTerminal, PrintsThisChartAndTheIndexFromTheMenus) {
+  TempFolder folder;
+  write_family(folder.path());
+  TmuxPane pane(folder.path());
+  start_krw(pane);
+  pane.type("p");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.type("t");
+  ASSERT_TRUE(pane.wait_for("Three Generation Chart Printing Options")) << pane.screen();
+  pane.type("t");  // the chart prints and the options screen comes back
+  pane.type("i");
+  ASSERT_TRUE(pane.wait_for("Index Printing Options")) << pane.screen();
+  pane.type("i");
+  ASSERT_TRUE(pane.wait_for("Three Generation Chart Printing Options")) << pane.screen();
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Quit")) << pane.screen();
+  pane.type("q");
+  ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
+
+  const std::string printed = read_file(folder.path() / "prn");
+  // The initialization string at start-up, the chart of page 1 and the index, each job framed by its
+  // printer mode command and the initialization string.
+  EXPECT_TRUE(printed.starts_with("\x1B@\x12 \r\n")) << printed;
+  EXPECT_NE(printed.find("\xBA       Adam        \xBA"), std::string::npos);
+  EXPECT_NE(printed.find("\xB3  1 Carl FERN "), std::string::npos);
+  EXPECT_NE(printed.find(std::string(37, ' ') + "Page     1"), std::string::npos);
+  EXPECT_NE(printed.find("\f\x1B@\x0F\r\n"), std::string::npos);  // the chart's end, the index's start
+  EXPECT_NE(printed.find(std::string(16, ' ') + "INDEX\r\n"), std::string::npos);
+  EXPECT_NE(printed.find(std::string(16, ' ') + "\x1B"
+                                                "EFERN\x1B"
+                                                "F \xC4\xC4"),
+            std::string::npos);
+  EXPECT_NE(printed.find(std::string(17, ' ') + "Adam \xFA"), std::string::npos);
+  EXPECT_TRUE(printed.ends_with(std::string(45, ' ') + "I1\f\x1B@")) << printed;
+  expect_sane_terminal(pane);
+}
+
+TEST(KrwInTerminal, APrintJobToAFullDiskRetriesOrAbortsAndADeviceComesBack) {
+  TempFolder folder;
+  write_family(folder.path());
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+  TmuxPane pane(folder.path());
+  start_krw(pane);
+
+  // The printer configuration: the device becomes /dev/full.
+  pane.type("pc");
+  ASSERT_TRUE(pane.wait_for("Printer Configuration")) << pane.screen();
+  pane.type("d");
+  pane.press("BSpace");
+  pane.press("BSpace");
+  pane.press("BSpace");
+  pane.type("/dev/full");
+  pane.press("Enter");
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.type("tt");
+  ASSERT_TRUE(pane.wait_for("Error: 61")) << pane.screen();
+  EXPECT_NE(pane.screen().find("Disk full"), std::string::npos);
+  EXPECT_NE(pane.screen().find("[ESC] to abort"), std::string::npos);
+  pane.type("x");  // try again: the disk is still full
+  ASSERT_TRUE(pane.wait_for("Error: 61")) << pane.screen();
+  pane.press("Escape");  // give up: the job stops and the options come back
+  ASSERT_TRUE(pane.wait_for("Three Generation Chart Printing Options")) << pane.screen();
+  EXPECT_EQ(pane.screen().find("Error: 61"), std::string::npos);
+
+  // A device that nobody reads cannot be opened; once it has a reader, trying again prints.
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.type("cd");
+  for (int i = 0; i < 9; ++i) pane.press("BSpace");
+  pane.type("fifo");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.wait_for("Error 68: Device unavailable")) << pane.screen();
+  pane.type("x");
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.type("tt");
+  ASSERT_TRUE(pane.wait_for("Error: 68")) << pane.screen();
+  const auto received = folder.path() / "received";
+  ASSERT_EQ(
+      std::system(("cat " + (folder.path() / "fifo").string() + " > " + received.string() + " &").c_str()),
+      0);
+  // Try again until the reader is there (each failed try shows the window anew).
+  bool printed_all = false;
+  for (int i = 0; i < 10 && !printed_all; ++i) {
+    pane.type("x");
+    printed_all = pane.wait_for("Three Generation Chart Printing Options", 1);
+  }
+  ASSERT_TRUE(printed_all) << pane.screen();
+  pane.press("Escape");
+  pane.press("Escape");
+  pane.type("q");
+  ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
+  // The reader has everything once krw has closed the device.
+  for (int i = 0; i < 50 && !read_file(received).ends_with("\f\x1B@"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const std::string printed = read_file(received);
+  EXPECT_TRUE(printed.starts_with("\x12 \r\n")) << printed;
+  EXPECT_TRUE(printed.ends_with(std::string(37, ' ') + "Page     1" + std::string(33, ' ') + "\r\n\f\x1B@"))
+      << printed;
+  expect_sane_terminal(pane);
 }
 
 }  // namespace

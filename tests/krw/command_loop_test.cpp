@@ -52,7 +52,7 @@ struct Families : BrowserRig {
     draw_page(b, page, false);
     console.type(keys);
     console.type("Q");
-    command_loop(b, page);
+    command_loop(b, *printer, page);
     EXPECT_EQ(console.keys_left(), 0u);
     return console.screens_at_keys();
   }
@@ -149,8 +149,8 @@ TEST(CommandLoop, DetailsCoverThePageAndGiveItBack) {
 TEST(CommandLoop, QuitLeavesAClearedGreyScreenAndOtherKeysBeep) {
   Families rig;
   rig.console.press(std::string("\0H", 2));  // an arrow key
-  rig.run(1, "TPG5");
-  EXPECT_EQ(rig.console.beeps(), 5);
+  rig.run(1, "GX5");                         // the GEDCOM export is not there yet
+  EXPECT_EQ(rig.console.beeps(), 4);
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= 80; ++col) {
       ASSERT_EQ(rig.screen.cell(row, col), (platform::Cell{' ', 0x07})) << row << "," << col;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "common/family_builder.h"
+#include "krw/printer_settings.h"
 #include "platform/memory_console.h"
 #include "tests/krw/browser_rig.h"
 #include "tests/support/temp_folder.h"
@@ -42,7 +44,8 @@ class StartUp : public ::testing::Test {
   }
 
   int run_krw(const Options& options = {}) {
-    return run(options, console, Places{work.path(), platform::DriveMap({{'B', other.path()}})});
+    return run(options, console, Places{work.path(), platform::DriveMap({{'B', other.path()}})},
+               testing::fixed_time);
   }
 
   const std::vector<platform::Screen>& screens() const { return console.screens_at_keys(); }
@@ -149,6 +152,56 @@ TEST_F(StartUp, AFileLongerThanRecordNumbersReachIsRefused) {
     EXPECT_EQ(run_krw(), 1);
     EXPECT_EQ(screens().back().row_text(6, 23, 56) == "The file INDIVGED.KRW is too large", refused) << size;
   }
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(StartUp, PrinterSettingsOutputAndInitializationString) {
+  write_database(work.path());
+  PrinterSettings saved;
+  saved.single_sheet = 1;  // every run starts with continuous paper all the same
+  saved.init_string = "<init>";
+  const std::string file = format_settings(saved);
+  std::ofstream(work.path() / "prtopt.krw", std::ios::binary) << file;
+  std::ofstream(work.path() / "prn", std::ios::binary) << "an earlier job\f";
+  // The title page of "last wall chart" would wait for a new sheet after it if single sheets were set.
+  console.type("xPTW\x1BQ");
+  EXPECT_EQ(run_krw(), 0);
+  EXPECT_EQ(console.keys_left(), 0u);
+  const std::string printed = read_file(work.path() / "prn");
+  EXPECT_TRUE(printed.starts_with("an earlier job\f<init>\x12\r\n")) << printed;  // kept, then added to
+  EXPECT_TRUE(
+      printed.ends_with("03-05-2024\x1B"
+                        "F\r\n\f<init>"))
+      << printed;
+  EXPECT_EQ(read_file(work.path() / "prtopt.krw"), file);
+}
+
+TEST_F(StartUp, ADamagedSettingsFileIsReportedAndKept) {
+  write_database(work.path());
+  std::ofstream(work.path() / "prtopt.krw", std::ios::binary) << "\"\x1B@\",oops\r\n";
+  console.type("xxQ");
+  EXPECT_EQ(run_krw(), 0);
+  const std::string notice = screens()[0].row_text(7, 8, 73) + screens()[0].row_text(8, 8, 73);
+  EXPECT_NE(notice.find("The printer settings in prtopt.krw are damaged (line 1, item 3:"), std::string::npos)
+      << notice;
+  EXPECT_EQ(read_file(work.path() / "prtopt.krw"), "\"\x1B@\",oops\r\n");
+  EXPECT_EQ(read_file(work.path() / "prn"), "\x1B@");  // the defaults are in use
+}
+
+TEST_F(StartUp, AnOutputThatCannotBeOpenedIsReportedAndNothingIsSent) {
+  write_database(work.path());
+  PrinterSettings settings;
+  settings.device = "no/such/prn";
+  std::ofstream(work.path() / "prtopt.krw", std::ios::binary) << format_settings(settings);
+  console.type("xxQ");
+  EXPECT_EQ(run_krw(), 0);
+  EXPECT_EQ(screens()[0].row_text(8, 8, 73), center_text("no/such/prn", 66));
+  EXPECT_EQ(screens()[0].row_text(9, 8, 73), center_text("Error 76: Path not found", 66));
+  EXPECT_EQ(screens()[1].row_text(25, 33, 47), " Press any key ");
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ TEST(FindFile, TheNameItselfFirstThenTheSameNameInAnyCase) {
   EXPECT_EQ(find_file(folder.path(), "missing.ged"), std::nullopt);
 }
 
+TEST(PathForWriting, AnExistingFileOfAnyCaseIsReplacedNotJoined) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "sub");
+  std::ofstream(folder.path() / "PRTOPT.KRW");
+  std::ofstream(folder.path() / "sub" / "Tree.Txt");
+  EXPECT_EQ(path_for_writing(folder.path(), "prtopt.krw"), folder.path() / "PRTOPT.KRW");
+  EXPECT_EQ(path_for_writing(folder.path(), "sub/tree.txt"), folder.path() / "sub" / "Tree.Txt");
+  EXPECT_EQ(path_for_writing(folder.path(), "new.txt"), folder.path() / "new.txt");
+  // A pattern names no one file to replace.
+  EXPECT_EQ(path_for_writing(folder.path(), "*.krw"), folder.path() / "*.krw");
+  // A device is not a file to match.
+  EXPECT_EQ(path_for_writing(folder.path(), "/dev/full"), "/dev/full");
+}
+
 TEST(DriveMap, SettingsThenMountFoldersAndTheWorkingFolderForC) {
   char a[] = "KRW_DRIVE_A=/media/floppy";
   char b[] = "KRW_DRIVE_b=data";

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "krw/family_page.h"
+#include "krw/line_output.h"
+
+namespace krw {
+
+// The index of all people: its options screen and, when the person asks for it, the index in the order
+// of the database's index ranks, under surname headings. Returns to the caller's options screen; leaving
+// the index options with ESC sets the cancel flag.
+void print_index(Browser& b, Printer& p);
+
+}  // namespace krw
