@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "dbbuild/conversion.h"
+#include "dbbuild/link_check.h"
+#include "tests/dbbuild/family_generator.h"
+
+namespace {
+
+using dbbuild::CollapseRestart;
+using dbbuild::testing::FamilyShape;
+
+dbbuild::IntermediateFiles family(int records, double cousins, std::uint64_t seed) {
+  FamilyShape shape;
+  shape.records = records;
+  shape.seed = seed;
+  shape.cousin_marriages = cousins;
+  shape.remarriages = 0.08;
+  shape.missing_partners = 0.05;
+  shape.unlinked = 20;
+  return dbbuild::testing::generate_family(shape).files();
+}
+
+void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, CollapseRestart restart) {
+  std::size_t records = 0;
+  std::size_t collapses = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    dbbuild::Screen screen(out, false);
+    const auto db = dbbuild::build_database(files, screen, restart);
+    if (!db) state.SkipWithError("conversion failed");
+    records = db ? db->size() / common::kIndividualRecordSize : 0;
+    const std::string text = out.str();
+    collapses = 0;
+    for (std::size_t at = text.find("Collapse #"); at != std::string::npos; at = text.find("Collapse #", at + 1)) {
+      ++collapses;
+    }
+    benchmark::DoNotOptimize(db);
+  }
+  state.counters["records"] = static_cast<double>(records);
+  state.counters["collapses"] = static_cast<double>(collapses);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto largest = family(32700, 0.02, 7);
+  const auto collapsing = family(20000, 0.5, 11);
+  for (auto restart : {CollapseRestart::from_record_1, CollapseRestart::from_last_unchanged_visit}) {
+    const char* how = restart == CollapseRestart::from_record_1 ? "from_record_1" : "from_last_unchanged_visit";
+    benchmark::RegisterBenchmark((std::string("largest_database/") + how).c_str(),
+                                 [&largest, restart](benchmark::State& s) { convert(s, largest, restart); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("many_collapses/") + how).c_str(),
+                                 [&collapsing, restart](benchmark::State& s) { convert(s, collapsing, restart); })
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
