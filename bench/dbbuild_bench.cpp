@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "dbbuild/conversion.h"
-#include "dbbuild/link_check.h"
+#include "dbbuild/name_index.h"
+#include "dbbuild/record_builder.h"
 #include "tests/dbbuild/family_generator.h"
 
 namespace {
@@ -43,11 +44,20 @@ void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, C
   state.counters["collapses"] = static_cast<double>(collapses);
 }
 
+// The index alone: one insertion per record into the sorted list, which moves the entries after it.
+void index_order(benchmark::State& state, const dbbuild::IntermediateFiles& files) {
+  const auto built = dbbuild::build_records(files);
+  std::vector<std::string> keys;
+  for (int r = 1; r <= built->file.size(); ++r) keys.push_back(dbbuild::index_key(built->file.read(r), files.names));
+  for (auto _ : state) benchmark::DoNotOptimize(dbbuild::index_order(keys, [](int) {}));
+  state.counters["records"] = static_cast<double>(keys.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto largest = family(32700, 0.02, 7);
-  const auto collapsing = family(20000, 0.5, 11);
+  const auto collapsing = family(30000, 0.9, 11);
   for (auto restart : {CollapseRestart::from_record_1, CollapseRestart::from_last_unchanged_visit}) {
     const char* how = restart == CollapseRestart::from_record_1 ? "from_record_1" : "from_last_unchanged_visit";
     benchmark::RegisterBenchmark((std::string("largest_database/") + how).c_str(),
@@ -57,6 +67,9 @@ int main(int argc, char** argv) {
                                  [&collapsing, restart](benchmark::State& s) { convert(s, collapsing, restart); })
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("index_order/largest_database", [&largest](benchmark::State& s) {
+    index_order(s, largest);
+  })->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
