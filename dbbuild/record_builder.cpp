@@ -84,44 +84,46 @@ class Builder {
     file_.at(last).other_marriage = record_field(n);
   }
 
+  // The record of one partner of family m, from the person or, when the partner is missing, an added
+  // spouse whose number `who` becomes. False when no record number is left.
+  bool partner_record(int& who, std::uint8_t sex, int m, IndividualRecord& record) {
+    if (who != 0) {
+      record = person_record(who, m);
+      return true;
+    }
+    const auto n = take_next();
+    if (!n) return false;
+    record = added_spouse(sex, *n, m);
+    who = *n;
+    return true;
+  }
+
+  // A partner who already has a record for an earlier family gets a further one at the end of the file,
+  // linked to the end of the person's chain. False when no record number is left.
+  bool further_record(const IndividualRecord& record, int& number) {
+    const auto n = take_next();
+    if (!n) return false;
+    number = *n;
+    append_to_chain(record.main_record, number);
+    return true;
+  }
+
   bool add_family(int m) {
     int h = family(m).husband;
     int w = family(m).wife;
     IndividualRecord husband;
     IndividualRecord wife;
-    if (h != 0) {
-      husband = person_record(h, m);
-    } else {
-      const auto n = take_next();
-      if (!n) return false;
-      husband = added_spouse('M', *n, m);
-      h = *n;
-    }
-    if (w != 0) {
-      wife = person_record(w, m);
-    } else {
-      const auto n = take_next();
-      if (!n) return false;
-      wife = added_spouse('F', *n, m);
-      w = *n;
-    }
+    if (!partner_record(h, 'M', m, husband) || !partner_record(w, 'F', m, wife)) return false;
     husband.spouse = record_field(w);
     wife.spouse = record_field(h);
     int hn = h;
     int wn = w;
-    // A partner who already has a record for an earlier family gets a further record at the end.
     if (used(h)) {
-      const auto n = take_next();
-      if (!n) return false;
-      hn = *n;
-      append_to_chain(husband.main_record, hn);
+      if (!further_record(husband, hn)) return false;
       wife.spouse = record_field(hn);
     }
     if (used(w)) {
-      const auto n = take_next();
-      if (!n) return false;
-      wn = *n;
-      append_to_chain(wife.main_record, wn);
+      if (!further_record(wife, wn)) return false;
       husband.spouse = record_field(wn);
     }
     set_used(hn);

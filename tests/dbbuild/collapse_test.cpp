@@ -18,22 +18,13 @@ std::string collapse_screen(const Converted& c) {
   return c.screen.substr(from, to + 1 - from);
 }
 
-// Record 1 is a man whose children with his wife are Alan (first CHIL) and Beth; Alan's son marries
-// Beth's daughter.
 TEST(PedigreeCollapse, CousinsMarryingSplitTheSecondLineAtItsSibling) {
-  FamilyFiles f;
-  const int george = f.person("George", "Root");
-  const int gina = f.person("Gina", "Root", 'F');
-  const int alan = f.person("Alan", "Root");
-  const int beth = f.person("Beth", "Root", 'F');
-  const int anna = f.person("Anna", "Wood", 'F');
-  const int bert = f.person("Bert", "Hill");
-  const int sam = f.person("Sam", "Root");
-  const int dora = f.person("Dora", "Hill", 'F');
-  f.family(george, gina, {alan, beth});
-  f.family(alan, anna, {sam});
-  f.family(bert, beth, {dora});
-  f.family(sam, dora);
+  const FamilyFiles f = cousin_marriage();
+  const int george = 1;
+  const int alan = 3;
+  const int beth = 4;
+  const int bert = 6;
+  const int dora = 8;
   const Converted c = convert(f.files());
   ASSERT_TRUE(c.ok) << c.screen;
   EXPECT_EQ(collapse_screen(c),

@@ -74,6 +74,23 @@ IntermediateFiles FamilyFiles::files() const {
   return out;
 }
 
+FamilyFiles cousin_marriage() {
+  FamilyFiles f;
+  const int george = f.person("George", "Root");
+  const int gina = f.person("Gina", "Root", 'F');
+  const int alan = f.person("Alan", "Root");
+  const int beth = f.person("Beth", "Root", 'F');
+  const int anna = f.person("Anna", "Wood", 'F');
+  const int bert = f.person("Bert", "Hill");
+  const int sam = f.person("Sam", "Root");
+  const int dora = f.person("Dora", "Hill", 'F');
+  f.family(george, gina, {alan, beth});
+  f.family(alan, anna, {sam});
+  f.family(bert, beth, {dora});
+  f.family(sam, dora);
+  return f;
+}
+
 void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -43,6 +43,11 @@ class FamilyFiles {
   std::vector<std::string> names_;
 };
 
+// Record 1, George, has two children with Gina: Alan (first CHIL) and Beth. Alan's son Sam marries Beth's
+// daughter Dora. People 1 to 8: George, Gina, Alan, Beth, Anna (Alan's wife), Bert (Beth's husband), Sam,
+// Dora.
+FamilyFiles cousin_marriage();
+
 // Writes bytes to folder / name.
 void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 

@@ -15,20 +15,8 @@ using common::IndividualRecord;
 // Cousins who marry, Alan married twice: first records 1 to 9, Alan's second record 10, Beth split at 4
 // with her collapse copy at 11.
 Converted cousins() {
-  FamilyFiles f;
-  const int george = f.person("George", "Root");
-  const int gina = f.person("Gina", "Root", 'F');
-  const int alan = f.person("Alan", "Root");
-  const int beth = f.person("Beth", "Root", 'F');
-  const int anna = f.person("Anna", "Wood", 'F');
-  const int bert = f.person("Bert", "Hill");
-  const int sam = f.person("Sam", "Root");
-  const int dora = f.person("Dora", "Hill", 'F');
-  f.family(george, gina, {alan, beth});
-  f.family(alan, anna, {sam});
-  f.family(bert, beth, {dora});
-  f.family(sam, dora);
-  f.family(alan, f.person("Amy", "Second", 'F'));
+  FamilyFiles f = cousin_marriage();
+  f.family(3, f.person("Amy", "Second", 'F'));
   return convert(f.files());
 }
 
