@@ -17,6 +17,7 @@ class Builder {
       : files_(files), people_(static_cast<int>(files.people.size())), next_(people_ + 1) {}
 
   std::optional<BuiltRecords> build() {
+    if (people_ > common::kMaxRecords) return std::nullopt;
     for (int m = 1; m <= static_cast<int>(files_.marriages.size()); ++m) {
       if (!add_family(m)) return std::nullopt;
     }

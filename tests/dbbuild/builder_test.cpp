@@ -240,17 +240,28 @@ TEST(RecordBuilder, AFamilyOfAnySizeKeepsItsOrder) {
 
 // Record numbers are 16-bit: a file that needs record 32768 cannot be written.
 TEST(RecordBuilder, StopsWhenTheDatabaseWouldPassTheLastRecordNumber) {
-  for (const int people : {common::kMaxRecords - 1, common::kMaxRecords}) {
-    SCOPED_TRACE(people);
+  const struct {
+    int people;
+    bool widower;  // his family needs an added wife
+    bool fits;
+  } cases[] = {
+      {common::kMaxRecords - 1, true, true},
+      {common::kMaxRecords, true, false},
+      {common::kMaxRecords, false, true},
+      {common::kMaxRecords + 1, false, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.people) + (k.widower ? " with a widower" : ""));
     FamilyFiles f;
-    const int widower = f.person("Last", "One");
-    for (int i = 1; i < people; ++i) f.person("P", "Q");
-    f.family(widower, 0);
+    const int husband = f.person("Last", "One");
+    const int wife = k.widower ? 0 : f.person("Only", "Wife", 'F');
+    while (f.people() < k.people) f.person("P", "Q");
+    f.family(husband, wife);
     const Converted c = convert(f.files());
-    if (people < common::kMaxRecords) {
+    if (k.fits) {
       ASSERT_TRUE(c.ok) << c.screen;
       EXPECT_EQ(c.size(), common::kMaxRecords);
-      EXPECT_EQ(c[widower].spouse, common::kMaxRecords);
+      EXPECT_EQ(c[husband].spouse, k.widower ? common::kMaxRecords : wife);
     } else {
       EXPECT_FALSE(c.ok);
       EXPECT_NE(c.screen.find("INDIVGED.KRW cannot hold more than 32767 records."), std::string::npos) << c.screen;

@@ -218,6 +218,17 @@ TEST(PedigreeCollapse, ACollapseThatComesBackEndsTheConversion) {
             "This collapse is  1  and  1 \n");
 }
 
+TEST(PedigreeCollapse, StopsWhenACopyWouldPassTheLastRecordNumber) {
+  FamilyFiles f = cousin_marriage();
+  while (f.people() < common::kMaxRecords) f.person("Filler", "Person");
+  const Converted c = convert(f.files());
+  EXPECT_FALSE(c.ok);
+  EXPECT_NE(c.screen.find("Database copied; total records:  32767 \nChecking for pedigree collapse\n\n"
+                          "Unable to continue conversion process - INDIVGED.KRW cannot hold more than 32767 records.\n"),
+            std::string::npos)
+      << c.screen;
+}
+
 // The old walk recursed once per record along its path and gave up when its stack reserve ran out.
 TEST(PedigreeCollapse, ALongLineOfDescentIsWalkedToTheEnd) {
   FamilyFiles f;
