@@ -1,6 +1,7 @@
 #include "dbbuild/link_check.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/individual_record.h"
 #include "common/types.h"

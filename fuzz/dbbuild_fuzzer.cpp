@@ -3,11 +3,14 @@
 // message; anything accepted must give a database a reader can walk (every link in range, index ranks a
 // permutation), the same whether the collapse walk restarts from record 1 or resumes; and families that
 // gedscan could have written from a sound GEDCOM file must give a database that keeps every link rule.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/intermediate_records.h"
