@@ -35,7 +35,8 @@ void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, C
     records = db ? db->size() / common::kIndividualRecordSize : 0;
     const std::string text = out.str();
     collapses = 0;
-    for (std::size_t at = text.find("Collapse #"); at != std::string::npos; at = text.find("Collapse #", at + 1)) {
+    for (std::size_t at = text.find("Collapse #"); at != std::string::npos;
+         at = text.find("Collapse #", at + 1)) {
       ++collapses;
     }
     benchmark::DoNotOptimize(db);
@@ -48,7 +49,9 @@ void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, C
 void index_order(benchmark::State& state, const dbbuild::IntermediateFiles& files) {
   const auto built = dbbuild::build_records(files);
   std::vector<std::string> keys;
-  for (int r = 1; r <= built->file.size(); ++r) keys.push_back(dbbuild::index_key(built->file.read(r), files.names));
+  for (int r = 1; r <= built->file.size(); ++r) {
+    keys.push_back(dbbuild::index_key(built->file.read(r), files.names));
+  }
   for (auto _ : state) benchmark::DoNotOptimize(dbbuild::index_order(keys, [](int) {}));
   state.counters["records"] = static_cast<double>(keys.size());
 }
@@ -59,12 +62,14 @@ int main(int argc, char** argv) {
   const auto largest = family(32700, 0.02, 7);
   const auto collapsing = family(30000, 0.9, 11);
   for (auto restart : {CollapseRestart::from_record_1, CollapseRestart::from_last_unchanged_visit}) {
-    const char* how = restart == CollapseRestart::from_record_1 ? "from_record_1" : "from_last_unchanged_visit";
-    benchmark::RegisterBenchmark((std::string("largest_database/") + how).c_str(),
-                                 [&largest, restart](benchmark::State& s) { convert(s, largest, restart); })
+    const std::string how =
+        restart == CollapseRestart::from_record_1 ? "from_record_1" : "from_last_unchanged_visit";
+    const auto conversion = [restart](const dbbuild::IntermediateFiles& files) {
+      return [&files, restart](benchmark::State& s) { convert(s, files, restart); };
+    };
+    benchmark::RegisterBenchmark(("largest_database/" + how).c_str(), conversion(largest))
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("many_collapses/") + how).c_str(),
-                                 [&collapsing, restart](benchmark::State& s) { convert(s, collapsing, restart); })
+    benchmark::RegisterBenchmark(("many_collapses/" + how).c_str(), conversion(collapsing))
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("index_order/largest_database", [&largest](benchmark::State& s) {

@@ -18,9 +18,12 @@ using common::IndividualRecord;
 
 // How the walk entered a record; also the link that closed a cycle.
 enum Kind : int { kStart, kParentToChild, kSpouse, kOtherMarriage, kSibling, kChildToParent };
-constexpr std::array<std::string_view, 6> kLinkName = {
-    "", "Parent to Child link", "Spouse to Spouse link", "Other Marriage link", "Sibling to Sibling link",
-    "Child to Parent link"};
+constexpr std::array<std::string_view, 6> kLinkName = {"",
+                                                       "Parent to Child link",
+                                                       "Spouse to Spouse link",
+                                                       "Other Marriage link",
+                                                       "Sibling to Sibling link",
+                                                       "Child to Parent link"};
 
 // The links the walk follows, one array each, indexed by record number.
 enum Link : std::size_t { kMain, kOther, kNextSibling, kSpouseOf, kFirstChild, kFather, kLinkCount };
@@ -32,7 +35,10 @@ enum class RoundEnd { clean, collapsed, failed };
 class CollapsePass {
  public:
   CollapsePass(RecordFile& file, std::span<const std::uint8_t> names, Screen& screen, CollapseRestart restart)
-      : file_(file), names_(names), screen_(screen), resume_(restart == CollapseRestart::from_last_unchanged_visit),
+      : file_(file),
+        names_(names),
+        screen_(screen),
+        resume_(restart == CollapseRestart::from_last_unchanged_visit),
         next_(file.size() + 1) {
     for (auto& a : links_) a.assign(static_cast<std::size_t>(next_), 0);
     for (int r = 1; r < next_; ++r) {
@@ -163,7 +169,8 @@ class CollapsePass {
             }
             if (k == kOtherMarriage) continue;
             // Entered from a child or a spouse, the record at hand is the one reached twice.
-            return k == kChildToParent || k == kSpouse ? split(r, x, kOtherMarriage) : split(x, r, kOtherMarriage);
+            return k == kChildToParent || k == kSpouse ? split(r, x, kOtherMarriage)
+                                                       : split(x, r, kOtherMarriage);
           }
           break;
         case 4:

@@ -15,9 +15,9 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 
 // The bytes of one intermediate file, or nothing after showing why it cannot be used.
-std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path& folder, std::string_view name,
-                                                    std::string_view not_found, std::size_t record_size,
-                                                    Screen& screen) {
+std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path& folder,
+                                                    std::string_view name, std::string_view not_found,
+                                                    std::size_t record_size, Screen& screen) {
   auto bytes = common::read_whole_file(file_in_folder(folder, name));
   std::string problem;
   if (!bytes || bytes->empty()) {
@@ -33,7 +33,9 @@ std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path&
   return std::nullopt;
 }
 
-std::string two_columns(long n) { return right_aligned(n, 2); }
+std::string two_columns(long n) {
+  return right_aligned(n, 2);
+}
 
 }  // namespace
 
@@ -89,7 +91,8 @@ int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
   const auto database = build_database(files, screen, options.collapse_restart);
   if (!database) return 1;
   // Only a complete database replaces the previous one, so that krw never opens a half-built file.
-  const std::string error = common::write_file_atomically(file_in_folder(options.folder, "INDIVGED.KRW"), *database);
+  const std::string error =
+      common::write_file_atomically(file_in_folder(options.folder, "INDIVGED.KRW"), *database);
   screen.close_counter_line();
   if (!error.empty()) {
     screen.line("Unable to write INDIVGED.KRW (" + error + "); the previous INDIVGED.KRW is unchanged.");
@@ -101,8 +104,8 @@ int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
   double elapsed = now() - start;
   if (elapsed < 0) elapsed += kSecondsPerDay;
   const auto seconds = static_cast<long>(elapsed);
-  screen.line("Elapsed conversion time: " + two_columns(seconds / 3600) + ":" + two_columns(seconds / 60 % 60) +
-              ":" + two_columns(seconds % 60));
+  screen.line("Elapsed conversion time: " + two_columns(seconds / 3600) + ":" +
+              two_columns(seconds / 60 % 60) + ":" + two_columns(seconds % 60));
   return 0;
 }
 

@@ -15,7 +15,7 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::filesystem::path file_in_folder(const std::filesystem::path& folder, std::string_view name) {
-  const std::filesystem::path exact = folder / name;
+  std::filesystem::path exact = folder / name;
   std::error_code ec;
   if (std::filesystem::exists(exact, ec)) return exact;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

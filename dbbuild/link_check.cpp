@@ -13,7 +13,8 @@ using common::IndividualRecord;
 
 std::vector<IndividualRecord> decode_all(std::span<const std::uint8_t> file) {
   std::vector<IndividualRecord> records;
-  for (std::size_t at = 0; at + common::kIndividualRecordSize <= file.size(); at += common::kIndividualRecordSize) {
+  for (std::size_t at = 0; at + common::kIndividualRecordSize <= file.size();
+       at += common::kIndividualRecordSize) {
     records.push_back(common::decode_individual(file.subspan(at).first<common::kIndividualRecordSize>()));
   }
   return records;
@@ -23,7 +24,9 @@ class Checker {
  public:
   Checker(std::span<const std::uint8_t> file, int people)
       : records_(decode_all(file)), n_(static_cast<int>(records_.size())), people_(people) {
-    if (file.size() % common::kIndividualRecordSize != 0) problem("the length is not a whole number of records");
+    if (file.size() % common::kIndividualRecordSize != 0) {
+      problem("the length is not a whole number of records");
+    }
     if (n_ > common::kMaxRecords) problem("more records than a record number can name");
   }
 
@@ -40,7 +43,9 @@ class Checker {
                                                    {"next_sibling", rec.next_sibling},
                                                    {"first_child", rec.first_child}};
       for (const auto& [field, value] : links) {
-        if (value < 0 || value > n_) problem(r, std::string(field) + " " + std::to_string(value) + " is outside the file");
+        if (value < 0 || value > n_) {
+          problem(r, std::string(field) + " " + std::to_string(value) + " is outside the file");
+        }
       }
       if (std::abs(rec.collapse_link) > n_) problem(r, "collapse_link is outside the file");
       if (rec.index_rank < 1 || rec.index_rank > n_ || rank_seen[static_cast<std::size_t>(rec.index_rank)]) {
@@ -72,7 +77,9 @@ class Checker {
   void check_record(int r) {
     const IndividualRecord& rec = record(r);
     if (rec.main_record == 0) problem(r, "main_record is 0");
-    if (r <= people_ && (rec.main_record != r || is_copy(r))) problem(r, "a first record must be its own main_record");
+    if (r <= people_ && (rec.main_record != r || is_copy(r))) {
+      problem(r, "a first record must be its own main_record");
+    }
     if (rec.collapse_link > 0) {
       const int copy = rec.collapse_link;
       if (record(copy).collapse_link != -r) problem(r, "its collapse copy does not point back");
@@ -123,7 +130,8 @@ class Checker {
   static bool same_person_data(const IndividualRecord& a, const IndividualRecord& b) {
     return a.surname == b.surname && a.given1 == b.given1 && a.given2 == b.given2 && a.given3 == b.given3 &&
            a.title == b.title && a.sex == b.sex && a.birth == b.birth && a.christening == b.christening &&
-           a.death == b.death && a.burial == b.burial && a.father == b.father && a.next_sibling == b.next_sibling;
+           a.death == b.death && a.burial == b.burial && a.father == b.father &&
+           a.next_sibling == b.next_sibling;
   }
 
   // A child's father is a record of the couple, or, for a partner whose record is not of sex "M", that
@@ -151,8 +159,8 @@ class Checker {
         if (record(c).main_record != c) problem(c, "a child must be reached through its first record");
         const int father = record(c).father;
         if (!fathers_couple(father, r) && !fathers_couple(father, rec.spouse)) {
-          problem(c, "its father " + std::to_string(father) + " is not of the couple " + std::to_string(r) + " and " +
-                         std::to_string(rec.spouse));
+          problem(c, "its father " + std::to_string(father) + " is not of the couple " + std::to_string(r) +
+                         " and " + std::to_string(rec.spouse));
         }
       }
     }

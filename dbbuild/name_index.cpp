@@ -51,7 +51,9 @@ class SortedIndex {
 
   // Keys outside the letters sort after "Z" although their bytes may be smaller; a search in a letter
   // bucket must not run into them.
-  bool in_last_bucket(int bucket, int pos) const { return bucket < kBuckets && start(kBuckets) != 0 && pos >= start(kBuckets); }
+  bool in_last_bucket(int bucket, int pos) const {
+    return bucket < kBuckets && start(kBuckets) != 0 && pos >= start(kBuckets);
+  }
 
   int position_for(const std::string& key, int bucket) {
     if (count() == 0) {
@@ -86,8 +88,10 @@ class SortedIndex {
 }  // namespace
 
 std::string index_key(const common::IndividualRecord& record, std::span<const std::uint8_t> names) {
-  const auto text = [&](common::NameNumber k) { return common::name_entry_text(names, k, common::HighBit::clear); };
-  const auto or_zzz = [](std::string t) { return t.empty() ? std::string("ZZZ") : t; };
+  const auto text = [&](common::NameNumber k) {
+    return common::name_entry_text(names, k, common::HighBit::clear);
+  };
+  const auto or_zzz = [](const std::string& t) { return t.empty() ? std::string("ZZZ") : t; };
   std::string key = or_zzz(text(record.surname)) + " " + or_zzz(text(record.given1));
   if (const std::string given2 = text(record.given2); !given2.empty()) key += " " + given2;
   if (const std::string title = text(record.title); !title.empty()) key += "  " + title;

@@ -9,7 +9,9 @@ namespace {
 
 using common::IndividualRecord;
 
-std::uint8_t upper_case(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c; }
+std::uint8_t upper_case(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c;
+}
 
 class Builder {
  public:
@@ -31,7 +33,9 @@ class Builder {
   }
 
  private:
-  const common::MarriageRecord& family(int m) const { return files_.marriages[static_cast<std::size_t>(m - 1)]; }
+  const common::MarriageRecord& family(int m) const {
+    return files_.marriages[static_cast<std::size_t>(m - 1)];
+  }
 
   IndividualRecord person_record(int r, int m) const {
     const auto& p = files_.people[static_cast<std::size_t>(r - 1)];
@@ -143,7 +147,9 @@ class Builder {
   void set_fathers_of_added_records() {
     for (int b = people_ + 1; b < next_; ++b) {
       if (file_.read(b).sex != 'M') continue;
-      for (int c = file_.read(b).first_child; c != 0; c = file_.read(c).next_sibling) set_father_of_person(c, b);
+      for (int c = file_.read(b).first_child; c != 0; c = file_.read(c).next_sibling) {
+        set_father_of_person(c, b);
+      }
     }
   }
 
@@ -186,6 +192,8 @@ int count_added_records(const IntermediateFiles& files) {
   return added;
 }
 
-std::optional<BuiltRecords> build_records(const IntermediateFiles& files) { return Builder(files).build(); }
+std::optional<BuiltRecords> build_records(const IntermediateFiles& files) {
+  return Builder(files).build();
+}
 
 }  // namespace dbbuild

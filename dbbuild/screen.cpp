@@ -15,7 +15,9 @@ std::string spaced_number(long n) {
 
 std::string right_aligned(long n, int width) {
   std::string digits = std::to_string(n);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  if (static_cast<int>(digits.size()) < width) {
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  }
   return digits;
 }
 

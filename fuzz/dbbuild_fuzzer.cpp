@@ -76,7 +76,9 @@ dbbuild::IntermediateFiles record_files(Bytes& in, bool fold_links) {
 dbbuild::IntermediateFiles described_files(Bytes& in) {
   dbbuild::testing::FamilyFiles f;
   const int people = 2 + in.next() % 40;
-  for (int i = 0; i < people; ++i) f.person("P" + std::to_string(i + 1), "S", (in.next() & 1) != 0 ? 'F' : 'M');
+  for (int i = 0; i < people; ++i) {
+    f.person("P" + std::to_string(i + 1), "S", (in.next() & 1) != 0 ? 'F' : 'M');
+  }
   std::vector<bool> is_child(static_cast<std::size_t>(people) + 1, false);
   const auto sex = [&](int n) { return f.record(n).sex; };
   for (int fam = 0; fam < 40 && !in.empty(); ++fam) {
@@ -125,14 +127,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome resumed = convert(files, dbbuild::CollapseRestart::from_last_unchanged_visit);
   const Outcome restarted = convert(files, dbbuild::CollapseRestart::from_record_1);
   if (resumed.screen != restarted.screen || resumed.database != restarted.database) {
-    fail("resuming the collapse walk differs from restarting it", resumed.screen + "\n----\n" + restarted.screen);
+    fail("resuming the collapse walk differs from restarting it",
+         resumed.screen + "\n----\n" + restarted.screen);
   }
   if (!resumed.database) {
-    if (resumed.screen.find("Unable to") == std::string::npos) fail("refused without a message", resumed.screen);
+    if (resumed.screen.find("Unable to") == std::string::npos) {
+      fail("refused without a message", resumed.screen);
+    }
     return 0;
   }
-  const auto problems = mode == 2 ? dbbuild::link_problems(*resumed.database, static_cast<int>(files.people.size()))
-                                  : dbbuild::range_problems(*resumed.database);
+  const auto problems = mode == 2
+                            ? dbbuild::link_problems(*resumed.database, static_cast<int>(files.people.size()))
+                            : dbbuild::range_problems(*resumed.database);
   if (!problems.empty()) fail("the database breaks its link rules", problems.front() + "\n" + resumed.screen);
   return 0;
 }

@@ -97,7 +97,8 @@ TEST(RecordBuilder, FurtherMarriagesOfHusbandsAndWivesGetRecordsAtTheEndInFamily
   f.family(adam, dina, {k5}, 18550000);
   const Converted c = convert(f.files());
   expect_sound(c, 10);
-  EXPECT_NE(c.screen.find("\nAdded  3  people due to other marriages or missing spouses\n"), std::string::npos);
+  EXPECT_NE(c.screen.find("\nAdded  3  people due to other marriages or missing spouses\n"),
+            std::string::npos);
   ASSERT_EQ(c.size(), 13);
 
   // Adam's second marriage is record 11, Cora's second record 12, Adam's third 13.
@@ -142,7 +143,8 @@ TEST(RecordBuilder, MissingPartnersAreAddedAndAnAddedHusbandIsTheFather) {
   f.family(0, 0, {orphan});
   const Converted c = convert(f.files());
   expect_sound(c, 7);
-  EXPECT_NE(c.screen.find("\nAdded  4  people due to other marriages or missing spouses\n"), std::string::npos);
+  EXPECT_NE(c.screen.find("\nAdded  4  people due to other marriages or missing spouses\n"),
+            std::string::npos);
   ASSERT_EQ(c.size(), 11);
 
   // Added spouses follow the people in the order the families are processed.
@@ -264,7 +266,8 @@ TEST(RecordBuilder, StopsWhenTheDatabaseWouldPassTheLastRecordNumber) {
       EXPECT_EQ(c[husband].spouse, k.widower ? common::kMaxRecords : wife);
     } else {
       EXPECT_FALSE(c.ok);
-      EXPECT_NE(c.screen.find("INDIVGED.KRW cannot hold more than 32767 records."), std::string::npos) << c.screen;
+      EXPECT_NE(c.screen.find("INDIVGED.KRW cannot hold more than 32767 records."), std::string::npos)
+          << c.screen;
     }
   }
 }

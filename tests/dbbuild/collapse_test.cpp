@@ -13,7 +13,7 @@ namespace {
 // The screen from the collapse check to the new total.
 std::string collapse_screen(const Converted& c) {
   const auto from = c.screen.find("Checking for pedigree collapse\n");
-  const auto to = c.screen.find("\n", c.screen.find("Total database records: "));
+  const auto to = c.screen.find('\n', c.screen.find("Total database records: "));
   if (from == std::string::npos || to == std::string::npos) return c.screen;
   return c.screen.substr(from, to + 1 - from);
 }
@@ -172,8 +172,8 @@ TEST(PedigreeCollapse, EachLinkThatClosesACycleIsNamedAndSplit) {
     const Converted c = convert(f.files());
     ASSERT_TRUE(c.ok) << c.screen;
     const std::string screen = collapse_screen(c);
-    EXPECT_EQ(screen, "Checking for pedigree collapse\n\n" + k.lines + "\nTotal database records:  " +
-                          std::to_string(k.total) + " \n");
+    EXPECT_EQ(screen, "Checking for pedigree collapse\n\n" + k.lines +
+                          "\nTotal database records:  " + std::to_string(k.total) + " \n");
     ASSERT_EQ(c.size(), k.total);
     // The one copy is the last record; it took over the split record's spouse and children.
     const int copy = k.total;
@@ -223,9 +223,11 @@ TEST(PedigreeCollapse, StopsWhenACopyWouldPassTheLastRecordNumber) {
   while (f.people() < common::kMaxRecords) f.person("Filler", "Person");
   const Converted c = convert(f.files());
   EXPECT_FALSE(c.ok);
-  EXPECT_NE(c.screen.find("Database copied; total records:  32767 \nChecking for pedigree collapse\n\n"
-                          "Unable to continue conversion process - INDIVGED.KRW cannot hold more than 32767 records.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      c.screen.find(
+          "Database copied; total records:  32767 \nChecking for pedigree collapse\n\n"
+          "Unable to continue conversion process - INDIVGED.KRW cannot hold more than 32767 records.\n"),
+      std::string::npos)
       << c.screen;
 }
 

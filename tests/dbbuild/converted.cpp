@@ -17,14 +17,16 @@ std::vector<int> Converted::children(int r) const {
 
 std::vector<int> Converted::marriages(int r) const {
   std::vector<int> out;
-  for (int x = (*this)[r].main_record; x != 0 && out.size() <= records.size(); x = (*this)[x].other_marriage) {
+  for (int x = (*this)[r].main_record; x != 0 && out.size() <= records.size();
+       x = (*this)[x].other_marriage) {
     out.push_back(x);
   }
   return out;
 }
 
 std::string Converted::name(int r) const {
-  return common::name_entry_text(names, (*this)[r].given1) + " " + common::name_entry_text(names, (*this)[r].surname);
+  return common::name_entry_text(names, (*this)[r].given1) + " " +
+         common::name_entry_text(names, (*this)[r].surname);
 }
 
 std::vector<int> Converted::index() const {

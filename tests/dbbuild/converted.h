@@ -17,7 +17,9 @@ struct Converted {
   std::vector<common::IndividualRecord> records;
   std::vector<std::uint8_t> names;
 
-  const common::IndividualRecord& operator[](int r) const { return records.at(static_cast<std::size_t>(r - 1)); }
+  const common::IndividualRecord& operator[](int r) const {
+    return records.at(static_cast<std::size_t>(r - 1));
+  }
   int size() const { return static_cast<int>(records.size()); }
   // The children of record r's marriage: first_child, then next_sibling in turn.
   std::vector<int> children(int r) const;

@@ -13,8 +13,8 @@ common::NameNumber FamilyFiles::name(const std::string& text) {
   return static_cast<common::NameNumber>(names_.size());
 }
 
-int FamilyFiles::person(const std::string& given, const std::string& surname, char sex, common::DateCode birth,
-                        const std::string& title) {
+int FamilyFiles::person(const std::string& given, const std::string& surname, char sex,
+                        common::DateCode birth, const std::string& title) {
   common::PersonRecord p;
   std::istringstream words(given);
   std::string word;
@@ -41,7 +41,9 @@ IntermediateFiles FamilyFiles::files() const {
   auto& people = out.people;
   auto& marriages = out.marriages;
   const auto person = [&](int n) -> common::PersonRecord& { return people[static_cast<std::size_t>(n - 1)]; };
-  const auto marriage = [&](int m) -> common::MarriageRecord& { return marriages[static_cast<std::size_t>(m - 1)]; };
+  const auto marriage = [&](int m) -> common::MarriageRecord& {
+    return marriages[static_cast<std::size_t>(m - 1)];
+  };
   for (std::size_t i = 0; i < families_.size(); ++i) {
     const Family& f = families_[i];
     const auto m = static_cast<std::int16_t>(i + 1);

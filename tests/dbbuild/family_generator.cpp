@@ -25,13 +25,13 @@ class Random {
 };
 
 constexpr std::array<const char*, 24> kSurnames = {
-    "Abbot", "Barrow", "Carver", "Dalton", "Ellery", "Fenwick", "Garland", "Hollis", "Ingram", "Jessop",
-    "Kendal", "Lowell", "Marley", "Norris", "Oakes", "Pryor", "Quill", "Radley", "Stroud", "Tolley",
-    "Upton", "Varley", "Wexford", "Yarrow"};
-constexpr std::array<const char*, 12> kMen = {"Amos", "Basil", "Cyril", "Edwin", "Felix", "Giles",
-                                              "Hugo", "Jasper", "Linus", "Milo", "Otto", "Rufus"};
-constexpr std::array<const char*, 12> kWomen = {"Ada", "Bess", "Clara", "Edna", "Flora", "Greta",
-                                                "Hazel", "Ivy", "Lena", "Mabel", "Nell", "Opal"};
+    "Abbot",  "Barrow", "Carver", "Dalton", "Ellery", "Fenwick", "Garland", "Hollis",
+    "Ingram", "Jessop", "Kendal", "Lowell", "Marley", "Norris",  "Oakes",   "Pryor",
+    "Quill",  "Radley", "Stroud", "Tolley", "Upton",  "Varley",  "Wexford", "Yarrow"};
+constexpr std::array<const char*, 12> kMen = {"Amos", "Basil",  "Cyril", "Edwin", "Felix", "Giles",
+                                              "Hugo", "Jasper", "Linus", "Milo",  "Otto",  "Rufus"};
+constexpr std::array<const char*, 12> kWomen = {"Ada",   "Bess", "Clara", "Edna",  "Flora", "Greta",
+                                                "Hazel", "Ivy",  "Lena",  "Mabel", "Nell",  "Opal"};
 
 struct Person {
   char sex;
@@ -60,7 +60,8 @@ class Generator {
       // A small generation has larger families, so that the tree does not die out.
       const int fewest = generation_families.size() < 20 ? 3 : 0;
       for (int fam : generation_families) {
-        const int count = random_.chance(0.02) ? 8 + random_.below(20) : fewest + random_.below(6 - fewest / 2);
+        const int count =
+            random_.chance(0.02) ? 8 + random_.below(20) : fewest + random_.below(6 - fewest / 2);
         for (int i = 0; i < count && room() > 0; ++i) children.push_back(add_child(fam));
       }
       cousins_.clear();
@@ -70,7 +71,9 @@ class Generator {
         if (room() < 3) break;
         if (person(child).marriages > 0 || !random_.chance(0.85)) continue;
         generation_families.push_back(marry(child, true));
-        if (random_.chance(shape_.remarriages) && room() >= 3) generation_families.push_back(marry(child, false));
+        if (random_.chance(shape_.remarriages) && room() >= 3) {
+          generation_families.push_back(marry(child, false));
+        }
       }
     }
     for (int i = 0; i < shape_.unlinked; ++i) {
@@ -89,8 +92,9 @@ class Generator {
   Person& person(int n) { return people_[static_cast<std::size_t>(n - 1)]; }
 
   int add_person(char sex, int year, int child_of, const std::string& surname) {
-    const std::string given = std::string(sex == 'M' ? pick(kMen) : pick(kWomen)) +
-                              (random_.chance(0.3) ? std::string(" ") + (sex == 'M' ? pick(kMen) : pick(kWomen)) : "");
+    const std::string given =
+        std::string(sex == 'M' ? pick(kMen) : pick(kWomen)) +
+        (random_.chance(0.3) ? std::string(" ") + (sex == 'M' ? pick(kMen) : pick(kWomen)) : "");
     files_.person(given, surname, sex, year * 10000 + (1 + random_.below(12)) * 100 + 1 + random_.below(28));
     people_.push_back({sex, year, child_of});
     surnames_.push_back(surname);
@@ -129,7 +133,8 @@ class Generator {
     const int first = random_.below(count);
     for (int i = 0; i < count; ++i) {
       const int c = candidates[static_cast<std::size_t>((first + i) % count)];
-      if (person(c).sex != person(n).sex && person(c).marriages == 0 && person(c).child_of != person(n).child_of) {
+      if (person(c).sex != person(n).sex && person(c).marriages == 0 &&
+          person(c).child_of != person(n).child_of) {
         return c;
       }
     }
@@ -165,6 +170,8 @@ class Generator {
 
 }  // namespace
 
-FamilyFiles generate_family(const FamilyShape& shape) { return Generator(shape).run(); }
+FamilyFiles generate_family(const FamilyShape& shape) {
+  return Generator(shape).run();
+}
 
 }  // namespace dbbuild::testing

@@ -9,8 +9,8 @@ namespace dbbuild::testing {
 namespace {
 
 TEST(NameIndex, KeyIsTheNamesInCapitalsThenTheBirthYear) {
-  const std::vector<std::string> texts = {"Smith", "John", "Henry", "Rev", "van Buren", "mary", " Ann ", "O'Neil",
-                                          "M\x81ller", "Jos\x82"};
+  const std::vector<std::string> texts = {"Smith", "John",  "Henry",  "Rev",       "van Buren",
+                                          "mary",  " Ann ", "O'Neil", "M\x81ller", "Jos\x82"};
   const std::vector<std::uint8_t> names = common::encode_names_file(texts);
   const struct {
     std::array<common::NameNumber, 4> surname_given1_given2_title;
@@ -26,7 +26,10 @@ TEST(NameIndex, KeyIsTheNamesInCapitalsThenTheBirthYear) {
       {{0, 0, 0, 0}, -18500000, "ZZZ ZZZ0"},
       {{99, 2, 0, 0}, 0, "ZZZ JOHN0"},  // beyond the names file: empty
       // The top bit of every name byte is cleared: code page 437 letters become control codes.
-      {{9, 10, 0, 0}, 19010000, "M\x01LLER JOS\x02" "1901"},
+      {{9, 10, 0, 0},
+       19010000,
+       "M\x01LLER JOS\x02"
+       "1901"},
   };
   for (const auto& k : cases) {
     common::IndividualRecord r;
@@ -58,8 +61,10 @@ TEST(NameIndex, RanksFollowTheKeysWithBucketsInLetterOrder) {
   f.family(young, adams);
   const Converted c = convert(f.files());
   ASSERT_TRUE(c.ok);
-  EXPECT_EQ(c.index(), (std::vector<int>{adams, smith, smith1849, smith1850, johnny, young, nameless, first}));
-  EXPECT_NE(c.screen.find("Preparing index, please wait\n\nProcessing record:     8 of  8 \n"), std::string::npos)
+  EXPECT_EQ(c.index(),
+            (std::vector<int>{adams, smith, smith1849, smith1850, johnny, young, nameless, first}));
+  EXPECT_NE(c.screen.find("Preparing index, please wait\n\nProcessing record:     8 of  8 \n"),
+            std::string::npos)
       << c.screen;
 }
 
@@ -67,7 +72,8 @@ TEST(NameIndex, EqualKeysGoWhereTheInsertionStepsPutThem) {
   // The search stops short of the end of a run of equal keys: the seventh lands before the sixth.
   const std::vector<std::string> same(7, "LEE ANN1900");
   EXPECT_EQ(index_order(same, [](int) {}), (std::vector<int>{1, 2, 3, 4, 5, 7, 6}));
-  std::vector<std::string> mixed = {"LEE ANN1900", "LEE ANN1900", "KAY BO0", "LEE ANN1900", "9", "LEE ANN1900"};
+  std::vector<std::string> mixed = {"LEE ANN1900", "LEE ANN1900", "KAY BO0",
+                                    "LEE ANN1900", "9",           "LEE ANN1900"};
   EXPECT_EQ(index_order(mixed, [](int) {}), (std::vector<int>{3, 1, 2, 4, 6, 5}));
 }
 

@@ -23,9 +23,8 @@ namespace fs = std::filesystem;
 class RunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("dbbuild_run_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("dbbuild_run_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -94,7 +93,8 @@ TEST_F(RunTest, ConvertsTheFolderAndShowsEachStep) {
   EXPECT_EQ(file("INDIVGED.KRW"), convert(f.files()).bytes);
   // The intermediate files are read, never changed, and nothing is left behind.
   EXPECT_EQ(file("PEOPLE.KRW"), common::encode_people_file(f.files().people));
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{"INDIVGED.KRW", "MARRIAGE.KRW", "NAMES.KRW", "PEOPLE.KRW"}));
+  EXPECT_EQ(folder_names(),
+            (std::vector<std::string>{"INDIVGED.KRW", "MARRIAGE.KRW", "NAMES.KRW", "PEOPLE.KRW"}));
 }
 
 TEST_F(RunTest, ElapsedTimeCountsFromProcessingToCompletion) {
@@ -112,7 +112,8 @@ TEST_F(RunTest, ElapsedTimeCountsFromProcessingToCompletion) {
   };
   for (const auto& k : cases) {
     ASSERT_EQ(run(k.start, k.end), 0);
-    EXPECT_NE(screen_.find(std::string("\nElapsed conversion time: ") + k.shown + "\n"), std::string::npos) << screen_;
+    EXPECT_NE(screen_.find(std::string("\nElapsed conversion time: ") + k.shown + "\n"), std::string::npos)
+        << screen_;
   }
 }
 
@@ -131,8 +132,8 @@ TEST_F(RunTest, AMissingOrEmptyInputEndsTheRunAndKeepsThePreviousDatabase) {
       fs::remove(folder_ / k.name);
       if (empty) write_bytes(folder_ / k.name, {});
       EXPECT_EQ(run(), 1);
-      EXPECT_EQ(screen_, std::string(" \n \nConverting GEDCOM input into KRW format.  Please wait.\n\n") + k.message +
-                             "\n\n");
+      EXPECT_EQ(screen_, std::string(" \n \nConverting GEDCOM input into KRW format.  Please wait.\n\n") +
+                             k.message + "\n\n");
       EXPECT_EQ(file("INDIVGED.KRW"), kOldDatabase);
       EXPECT_EQ(fs::exists(folder_ / k.name), empty);
     }
@@ -160,7 +161,8 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
          f.people[2].next_sibling = 4;
          f.people[3].next_sibling = 3;
        },
-       "File PEOPLE.KRW is damaged: the brothers and sisters listed after person 3 run in a circle (a child listed "
+       "File PEOPLE.KRW is damaged: the brothers and sisters listed after person 3 run in a circle (a child "
+       "listed "
        "in two families?)."},
   };
   for (const auto& k : cases) {
@@ -204,7 +206,8 @@ TEST_F(RunTest, AFailedConversionLeavesThePreviousDatabaseAsItWas) {
   EXPECT_NE(screen_.find("Unable to remove the previous collapse."), std::string::npos);
   EXPECT_EQ(screen_.find("Conversion complete."), std::string::npos);
   EXPECT_EQ(file("INDIVGED.KRW"), kOldDatabase);
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{"INDIVGED.KRW", "MARRIAGE.KRW", "NAMES.KRW", "PEOPLE.KRW"}));
+  EXPECT_EQ(folder_names(),
+            (std::vector<std::string>{"INDIVGED.KRW", "MARRIAGE.KRW", "NAMES.KRW", "PEOPLE.KRW"}));
 }
 
 TEST_F(RunTest, ADatabaseThatCannotBeWrittenIsReportedAsAFailure) {
@@ -225,12 +228,14 @@ TEST_F(RunTest, FileNamesAreMatchedWithoutRegardToCase) {
   write_bytes(folder_ / "indivged.krw", kOldDatabase);
   ASSERT_EQ(run(), 0) << screen_;
   EXPECT_EQ(file("indivged.krw"), convert(files).bytes);
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{"Marriage.Krw", "indivged.krw", "names.KRW", "people.krw"}));
+  EXPECT_EQ(folder_names(),
+            (std::vector<std::string>{"Marriage.Krw", "indivged.krw", "names.KRW", "people.krw"}));
 }
 
 TEST_F(RunTest, TheProgramConvertsTheCurrentFolderAndSignalsFailure) {
   const std::string program = std::string(KRW_BIN_DIR) + "/dbbuild";
-  const std::string command = "cd '" + folder_.string() + "' && '" + program + "' unused arguments > screen.txt";
+  const std::string command =
+      "cd '" + folder_.string() + "' && '" + program + "' unused arguments > screen.txt";
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
   const std::vector<std::uint8_t> shown = file("screen.txt");
   EXPECT_NE(std::string(shown.begin(), shown.end()).find("File PEOPLE.KRW not found."), std::string::npos);
