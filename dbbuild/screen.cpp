@@ -23,7 +23,11 @@ std::string right_aligned(long n, int width) {
 
 void Screen::line(std::string_view text) {
   close_counter_line();
-  out_ << common::cp437_to_utf8(text) << '\n';
+  out_ << text << '\n';
+}
+
+std::string Screen::shown(std::string_view cp437) {
+  return common::cp437_to_utf8(cp437);
 }
 
 void Screen::open_counter_line(std::string before, std::string after) {

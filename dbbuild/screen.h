@@ -11,8 +11,8 @@ std::string spaced_number(long n);
 // A number right-aligned in `width` columns.
 std::string right_aligned(long n, int width);
 
-// dbbuild's screen: plain lines of code page 437 text, shown as UTF-8 so that no byte of a name can act
-// as a terminal control. One counter line can be kept open and rewritten in place while a long step runs.
+// dbbuild's screen: plain lines of text. One counter line can be kept open and rewritten in place while a
+// long step runs.
 class Screen {
  public:
   // With live_counter, the counter line is redrawn in place as it changes (a terminal); without, it is
@@ -20,6 +20,9 @@ class Screen {
   Screen(std::ostream& out, bool live_counter) : out_(out), live_(live_counter) {}
 
   void line(std::string_view text = {});
+  // A name from NAMES.KRW (code page 437) as the terminal shows it: every byte its own glyph, so that no
+  // byte of a name can act as a terminal control.
+  static std::string shown(std::string_view cp437);
 
   // Opens the line `before` + counter in 5 columns + `after`; the counter shows "xxxxx" until set.
   void open_counter_line(std::string before, std::string after);

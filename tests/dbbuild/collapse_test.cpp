@@ -231,6 +231,16 @@ TEST(PedigreeCollapse, StopsWhenACopyWouldPassTheLastRecordNumber) {
       << c.screen;
 }
 
+// A name byte 0x9B loses its top bit and becomes ESC: shown as its glyph, it cannot clear the screen.
+TEST(PedigreeCollapse, NamesInMessagesCannotActOnTheTerminal) {
+  FamilyFiles f;
+  const int pat = f.person("Pat", "Sa\x9b[2Jme");
+  f.family(pat, pat);
+  const Converted c = convert(f.files());
+  EXPECT_EQ(c.screen.find('\x1b'), std::string::npos);
+  EXPECT_NE(c.screen.find("\nPat Sa\xE2\x86\x90[2Jme\n"), std::string::npos) << c.screen;
+}
+
 // The old walk recursed once per record along its path and gave up when its stack reserve ran out.
 TEST(PedigreeCollapse, ALongLineOfDescentIsWalkedToTheEnd) {
   FamilyFiles f;

@@ -244,15 +244,13 @@ TEST_F(RunTest, TheProgramConvertsTheCurrentFolderAndSignalsFailure) {
   EXPECT_EQ(file("INDIVGED.KRW"), convert(small_family().files()).bytes);
 }
 
-TEST(Screen, ShowsNamesAsGlyphsAndRedrawsTheCounterInPlace) {
+TEST(Screen, RedrawsTheCounterInPlace) {
   std::ostringstream out;
   Screen screen(out, true);
-  screen.line("Bad\x1b[2Jname");
   screen.open_counter_line("Processing record: ", " of  600 ");
   for (int i = 1; i <= 600; ++i) screen.set_counter(i);
   screen.close_counter_line();
   EXPECT_EQ(out.str(),
-            "Bad\xE2\x86\x90[2Jname\n"
             "Processing record: xxxxx of  600 "
             "\rProcessing record:   256 of  600 "
             "\rProcessing record:   512 of  600 "
