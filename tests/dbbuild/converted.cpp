@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "common/name_entry.h"
 #include "dbbuild/conversion.h"
 
 namespace dbbuild::testing {
@@ -24,11 +23,6 @@ std::vector<int> Converted::marriages(int r) const {
   return out;
 }
 
-std::string Converted::name(int r) const {
-  return common::name_entry_text(names, (*this)[r].given1) + " " +
-         common::name_entry_text(names, (*this)[r].surname);
-}
-
 std::vector<int> Converted::index() const {
   std::vector<int> out(records.size());
   for (int r = 1; r <= size(); ++r) out.at(static_cast<std::size_t>((*this)[r].index_rank - 1)) = r;
@@ -42,7 +36,6 @@ Converted convert(const IntermediateFiles& files, CollapseRestart restart) {
   const auto bytes = build_database(files, screen, restart);
   screen.close_counter_line();
   c.screen = out.str();
-  c.names = files.names;
   if (bytes) {
     c.ok = true;
     c.bytes = *bytes;

@@ -15,7 +15,6 @@ struct Converted {
   std::string screen;
   std::vector<std::uint8_t> bytes;
   std::vector<common::IndividualRecord> records;
-  std::vector<std::uint8_t> names;
 
   const common::IndividualRecord& operator[](int r) const {
     return records.at(static_cast<std::size_t>(r - 1));
@@ -25,8 +24,6 @@ struct Converted {
   std::vector<int> children(int r) const;
   // Record r's person's records: main_record, then other_marriage in turn.
   std::vector<int> marriages(int r) const;
-  // Given name and surname of record r.
-  std::string name(int r) const;
   // The records in index order.
   std::vector<int> index() const;
 };

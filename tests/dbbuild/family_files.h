@@ -20,9 +20,6 @@ class FamilyFiles {
              const std::string& title = {});
   // A husband or wife of 0 is a missing partner. Returns the family's number.
   int family(int husband, int wife, std::vector<int> children = {}, common::DateCode married = 0);
-  void add_child(int family, int child) {
-    families_[static_cast<std::size_t>(family - 1)].children.push_back(child);
-  }
 
   // The person's record as pass 1 wrote it, for fields the description does not cover.
   common::PersonRecord& record(int person) { return people_[static_cast<std::size_t>(person - 1)]; }
