@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "dbbuild/collapse.h"
+#include "dbbuild/intermediate_files.h"
+#include "dbbuild/screen.h"
+
+namespace dbbuild {
+
+// Seconds since midnight, local time.
+using TimeOfDay = std::function<double()>;
+
+struct Options {
+  // The folder that holds the intermediate files and receives INDIVGED.KRW.
+  std::filesystem::path folder = ".";
+  // Redraw the index counter in place (a terminal).
+  bool live_counter = false;
+  CollapseRestart collapse_restart = CollapseRestart::from_last_unchanged_visit;
+};
+
+// The whole INDIVGED.KRW for undamaged intermediate files: records, collapses removed, index ranks. Shows
+// the steps from the count of added records to the index counter line, which it leaves open. Nothing
+// when the database cannot be built; the reason has been shown.
+std::optional<std::vector<std::uint8_t>> build_database(const IntermediateFiles& files, Screen& screen,
+                                                        CollapseRestart restart);
+
+// A dbbuild run: converts the intermediate files of options.folder into INDIVGED.KRW. 0 when the new
+// database is in place; 1 when it could not be made, and then any previous INDIVGED.KRW is as it was.
+int run(const Options& options, std::ostream& out, const TimeOfDay& now);
+
+}  // namespace dbbuild
