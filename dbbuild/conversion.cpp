@@ -4,10 +4,10 @@
 
 #include "common/file_io.h"
 #include "common/individual_record.h"
-#include "dbbuild/folder_files.h"
 #include "dbbuild/name_index.h"
 #include "dbbuild/record_builder.h"
 #include "dbbuild/record_file.h"
+#include "platform/files.h"
 
 namespace dbbuild {
 namespace {
@@ -18,7 +18,7 @@ constexpr double kSecondsPerDay = 86400;
 std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path& folder,
                                                     std::string_view name, std::string_view not_found,
                                                     std::size_t record_size, Screen& screen) {
-  auto bytes = common::read_whole_file(file_in_folder(folder, name));
+  auto bytes = common::read_whole_file(platform::path_for_writing(folder, name));
   std::string problem;
   if (!bytes || bytes->empty()) {
     problem = not_found;
@@ -33,9 +33,7 @@ std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path&
   return std::nullopt;
 }
 
-std::string two_columns(long n) {
-  return right_aligned(n, 2);
-}
+std::string two_columns(long n) { return right_aligned(n, 2); }
 
 }  // namespace
 
@@ -92,7 +90,7 @@ int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
   if (!database) return 1;
   // Only a complete database replaces the previous one, so that krw never opens a half-built file.
   const std::string error =
-      common::write_file_atomically(file_in_folder(options.folder, "INDIVGED.KRW"), *database);
+      common::write_file_atomically(platform::path_for_writing(options.folder, "INDIVGED.KRW"), *database);
   screen.close_counter_line();
   if (!error.empty()) {
     screen.line("Unable to write INDIVGED.KRW (" + error + "); the previous INDIVGED.KRW is unchanged.");
