@@ -103,6 +103,22 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
   expect_sane_terminal(pane);
 }
 
+// The README's main job: the example family converted by gedscan and dbbuild and opened in krw.
+TEST(KrwInTerminal, TheMainJobOpensTheExampleFamily) {
+  TempFolder work;
+  TmuxPane pane(work.path());
+  pane.run("KRW_BIN=" + std::string(KRW_BIN_DIR) + " KRW_WORK=" + work.path().string() + " " + KRW_SOURCE_DIR +
+           "/scripts/run-example; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for(" Press any key ", 60)) << pane.screen();
+  pane.type("x");
+  ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+  EXPECT_NE(pane.screen().find("THORNBURY"), std::string::npos) << pane.screen();
+  pane.type("q");
+  ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
+  EXPECT_TRUE(std::filesystem::exists(work.path() / "family" / "INDIVGED.KRW"));
+  EXPECT_TRUE(std::filesystem::exists(work.path() / "family" / "OUTPUT.LST"));
+}
+
 TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
   {
     TempFolder empty;
