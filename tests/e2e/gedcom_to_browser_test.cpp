@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "common/file_io.h"
@@ -79,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(SharedFiles, GedcomToBrowser,
                            }
                            return name;
                          });
+
+// Accented names keep their letters from the GEDCOM file to the screen, whatever the file's character set.
+TEST(GedcomToBrowser, AccentedNamesArriveInTheBrowser) {
+  const std::pair<const char*, std::string> files[] = {
+      {"UTF-8", "Jos\xC3\xA9 /M\xC3\xBCller/"},
+      {"ANSEL", "Jos\xE2" "e /M\xE8" "uller/"},
+  };
+  for (const auto& [charset, name] : files) {
+    testing_support::TempFolder work;
+    std::ofstream(work.path() / "family.ged", std::ios::binary)
+        << "0 HEAD\r\n1 SOUR TEST\r\n1 SUBM @U1@\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR "
+        << charset << "\r\n0 @U1@ SUBM\r\n1 NAME Tester\r\n0 @I1@ INDI\r\n1 NAME " << name
+        << "\r\n1 SEX M\r\n1 FAMS @F1@\r\n0 @I2@ INDI\r\n1 NAME Ana /Ruiz/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
+           "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n0 TRLR\r\n";
+    ASSERT_EQ(run_in(work.path(), "echo family.ged | " + kBin + "/gedscan"), 0) << charset;
+    ASSERT_EQ(run_in(work.path(), kBin + "/dbbuild"), 0) << charset;
+    platform::MemoryConsole console;
+    console.type("xQ");
+    EXPECT_EQ(krw::run({}, console, {work.path(), {}}, [] { return platform::LocalTime{}; }), 0);
+    const platform::Screen& page = console.screens_at_keys()[1];
+    EXPECT_EQ(page.row_text(9, 14, 28), "     Jos\x82      ") << charset;
+    EXPECT_EQ(page.row_text(11, 14, 28), "    M\x9ALLER     ") << charset;
+  }
+}
 
 // A file that gedscan cannot finish (Queen.ged names children it does not hold) leaves nothing that
 // dbbuild would take for a family, and a database already there stays as it was.
