@@ -17,8 +17,9 @@ std::string name_entry_text(std::span<const std::uint8_t> file, long k, HighBit 
   std::string text;
   for (std::size_t i = 0; i < kNameTextMax && start + i < file.size(); ++i) {
     std::uint8_t c = file[start + i];
-    if (c == 0) break;
+    // With the top bit cleared, a byte of 128 reads as the zero that ends the text.
     if (high_bit == HighBit::clear) c &= 0x7F;
+    if (c == 0) break;
     text.push_back(static_cast<char>(c));
   }
   const auto first = text.find_first_not_of(' ');

@@ -18,10 +18,14 @@ constexpr double kSecondsPerDay = 86400;
 std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path& folder,
                                                     std::string_view name, std::string_view not_found,
                                                     std::size_t record_size, Screen& screen) {
-  auto bytes = common::read_whole_file(platform::path_for_writing(folder, name));
+  const std::filesystem::path path = platform::path_for_writing(folder, name);
+  auto bytes = common::read_whole_file(path);
   std::string problem;
   if (!bytes || bytes->empty()) {
     problem = not_found;
+    // An empty file is no conversion's output; it goes, so that nothing takes it for one.
+    std::error_code ec;
+    if (bytes) std::filesystem::remove(path, ec);
   } else if (bytes->size() % record_size != 0) {
     // gedscan stopped while writing it.
     problem = "File " + std::string(name) + " is incomplete: its length is not a whole number of records.";

@@ -153,8 +153,9 @@ class Builder {
     }
   }
 
-  // gedscan chains each family's children last first; the wife's record turns them round. A couple
-  // without a wife of sex "F" keeps them as they came.
+  // gedscan chains each family's children last first; every record of sex "F" turns its couple's list
+  // round. A couple without a record of sex "F" keeps them as they came, and one in which both records are
+  // of sex "F" is turned round twice.
   void put_children_in_file_order() {
     std::vector<int> children;
     for (int c = 1; c < next_; ++c) {
@@ -192,8 +193,6 @@ int count_added_records(const IntermediateFiles& files) {
   return added;
 }
 
-std::optional<BuiltRecords> build_records(const IntermediateFiles& files) {
-  return Builder(files).build();
-}
+std::optional<BuiltRecords> build_records(const IntermediateFiles& files) { return Builder(files).build(); }
 
 }  // namespace dbbuild

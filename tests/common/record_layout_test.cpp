@@ -125,6 +125,13 @@ TEST(NameEntry, WritesSixteenBytesAndReadsTheOldWay) {
   EXPECT_EQ(name_entry_text(file, 2), "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(name_entry_text(file, 3), "\x81ller");
   EXPECT_EQ(name_entry_text(file, 3, HighBit::clear), "\x01ller");
+  const std::vector<std::string> cedilla{
+      "A\x80"
+      "B"};
+  EXPECT_EQ(name_entry_text(encode_names_file(cedilla), 1),
+            "A\x80"
+            "B");
+  EXPECT_EQ(name_entry_text(encode_names_file(cedilla), 1, HighBit::clear), "A");
   EXPECT_EQ(name_entry_text(file, 0), "");
   EXPECT_EQ(name_entry_text(file, -5), "");
   EXPECT_EQ(name_entry_text(file, 4), "");

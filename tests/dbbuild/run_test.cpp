@@ -135,7 +135,7 @@ TEST_F(RunTest, AMissingOrEmptyInputEndsTheRunAndKeepsThePreviousDatabase) {
       EXPECT_EQ(screen_, std::string(" \n \nConverting GEDCOM input into KRW format.  Please wait.\n\n") +
                              k.message + "\n\n");
       EXPECT_EQ(file("INDIVGED.KRW"), kOldDatabase);
-      EXPECT_EQ(fs::exists(folder_ / k.name), empty);
+      EXPECT_FALSE(fs::exists(folder_ / k.name));  // an empty one is deleted
     }
   }
 }
