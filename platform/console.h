@@ -21,8 +21,8 @@ class Console {
   // A key that is already waiting, taken without waiting for one. Programs poll while they work (printing),
   // so the console may bring what the person sees up to date now and then.
   virtual std::optional<std::string> poll_key(const Screen& screen) = 0;
-  // Shows the screen and lets the given time pass; a key pressed meanwhile ends the wait early and stays
-  // waiting for the next wait_key.
+  // Shows the screen and lets the given time pass; a key pressed meanwhile ends the wait early and is
+  // used up by it, so that it cannot answer a question not yet asked.
   virtual void pause(const Screen& screen, int milliseconds) = 0;
   virtual void beep() = 0;
 };

@@ -24,6 +24,7 @@ std::string pc_key(NamedKey k) {
     case NamedKey::f11: return scan(133);
     case NamedKey::f12: return scan(134);
     case NamedKey::back_tab: return scan(15);
+    case NamedKey::unknown: return scan(0);
     case NamedKey::enter: return std::string(1, key::enter);
     case NamedKey::backspace: return std::string(1, key::backspace);
     default: return scan(59 + (static_cast<int>(k) - static_cast<int>(NamedKey::f1)));

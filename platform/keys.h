@@ -42,7 +42,9 @@ enum class NamedKey {
   f12,
   back_tab,
   enter,
-  backspace
+  backspace,
+  // Any other key without a character: no menu or field takes it.
+  unknown
 };
 
 // "\0" and the PC scan code, or the control character the key stands for (Enter, Backspace).

@@ -257,17 +257,14 @@ std::optional<std::string> NcursesConsole::read_key(const Screen& screen, int ti
   if (!big_enough()) return std::nullopt;
   if (kind == KEY_CODE_YES) {
     if (auto named = named_key(ch)) return pc_key(*named);
+    // A key the PC had no code for (Shift-Up, Ctrl-Left...) is still a key: it gets the error beep.
+    if (ch != static_cast<wint_t>(KEY_MOUSE)) return pc_key(NamedKey::unknown);
     return std::nullopt;
   }
   return pc_key_for_char(static_cast<char32_t>(ch));
 }
 
 std::string NcursesConsole::wait_key(const Screen& screen) {
-  if (!pending_.empty()) {
-    std::string key = std::move(pending_.front());
-    pending_.pop_front();
-    return key;
-  }
   draw(screen);
   for (;;) {
     if (auto key = read_key(screen, -1)) return *key;
@@ -275,11 +272,6 @@ std::string NcursesConsole::wait_key(const Screen& screen) {
 }
 
 std::optional<std::string> NcursesConsole::poll_key(const Screen& screen) {
-  if (!pending_.empty()) {
-    std::string key = std::move(pending_.front());
-    pending_.pop_front();
-    return key;
-  }
   // A program polls while it works: its progress is shown now and then, not at every poll, which would
   // cost more than the work.
   const auto now = std::chrono::steady_clock::now();
@@ -293,11 +285,10 @@ std::optional<std::string> NcursesConsole::poll_key(const Screen& screen) {
 void NcursesConsole::pause(const Screen& screen, int milliseconds) {
   draw(screen);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (pending_.empty()) {
+  for (;;) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    if (auto key = read_key(screen, static_cast<int>(left.count()))) pending_.push_back(std::move(*key));
+    if (left.count() <= 0 || read_key(screen, static_cast<int>(left.count()))) return;
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -33,7 +32,6 @@ class NcursesConsole final : public Console {
   void draw(const Screen& screen);
   bool big_enough() const;
 
-  std::deque<std::string> pending_;
   std::chrono::steady_clock::time_point last_poll_draw_{};
   bool utf8_ = true;
   bool sixteen_colours_ = false;

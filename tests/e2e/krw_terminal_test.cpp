@@ -124,6 +124,8 @@ TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
     TempFolder empty;
     TmuxPane pane(empty.path());
     pane.run(kKrw + "; echo EXIT=$?");
+    ASSERT_TRUE(pane.wait_for("K R W")) << pane.screen();
+    pane.type("q");  // pressed during the title: it ends the wait and answers no question yet to come
     ASSERT_TRUE(pane.wait_for("exit to DOS")) << pane.screen();
     EXPECT_NE(pane.screen().find("The file INDIVGED.KRW cannot be found on disk C:"), std::string::npos);
     pane.type("q");  // drive Q: has no database either
