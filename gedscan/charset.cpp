@@ -169,7 +169,8 @@ void Cp437Decoder::put(char32_t c, std::string& out) {
       return;
     }
     char32_t u = c;
-    if (c >= 0x80) u = (c >= 0xA1 && c <= 0xCF && kAnselSpacing[c - 0xA1] != 0) ? kAnselSpacing[c - 0xA1] : '?';
+    if (c >= 0x80)
+      u = (c >= 0xA1 && c <= 0xCF && kAnselSpacing[c - 0xA1] != 0) ? kAnselSpacing[c - 0xA1] : '?';
     const char32_t accent = ansel_accent_;
     ansel_accent_ = 0;
     out.push_back(static_cast<char>(accent != 0 ? compose(u, accent) : to_cp437(u)));
@@ -214,9 +215,7 @@ void Cp437Decoder::put_utf16_unit(std::uint16_t unit, std::string& out) {
 
 void Cp437Decoder::decode(std::span<const std::uint8_t> bytes, std::string& out) {
   switch (charset_) {
-    case Charset::ibmpc:
-      out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-      return;
+    case Charset::ibmpc: out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size()); return;
     case Charset::ansi:
     case Charset::ascii:
       // Files that say ASCII but hold bytes above 127 were almost always written by Windows programs.

@@ -38,11 +38,8 @@ void Conversion::match_line(const Node& node, const Node& grammar) {
 
 void Conversion::run_function(int number, const Node& node) {
   switch (number) {
-    case 0:
-      return;
-    case 1:
-      check_order(node);
-      return;
+    case 0: return;
+    case 1: check_order(node); return;
     case 2:
       if (pass_ == 1) {
         list_block(node, "HEADER INFORMATION:",
@@ -74,12 +71,8 @@ void Conversion::run_function(int number, const Node& node) {
     case 5:
       if (pass_ == 2) family(node);
       return;
-    case 6:
-      heads_ = submitters_ = individuals_ = families_ = 0;
-      return;
-    default:
-      listing_.report("Semantic function not found.");
-      return;
+    case 6: heads_ = submitters_ = individuals_ = families_ = 0; return;
+    default: listing_.report("Semantic function not found."); return;
   }
 }
 
@@ -169,7 +162,7 @@ void Conversion::individual(const Node& record) {
 
   common::PersonRecord person;
   if (const Node* name = find(record, "NAME")) {
-    const SplitName split = split_name(value(name->text), names_);
+    const SplitName split = split_name(value_after_first_blank(name->text), names_);
     for (int i = 0; i < split.double_slashes; ++i) {
       listing_.report("Syntax error: double '/' in name field.", *name);
     }
@@ -192,10 +185,10 @@ void Conversion::individual(const Node& record) {
     common::DateCode date;
     std::string_view place;
   };
-  for (const auto& e : {EventPaths{&person.birth, birth, "BIRT PLAC"},
-                        EventPaths{&person.christening, christening, "CHR PLAC"},
-                        EventPaths{&person.death, death, "DEAT PLAC"},
-                        EventPaths{&person.burial, burial, "BURI PLAC"}}) {
+  for (const auto& e :
+       {EventPaths{&person.birth, birth, "BIRT PLAC"},
+        EventPaths{&person.christening, christening, "CHR PLAC"},
+        EventPaths{&person.death, death, "DEAT PLAC"}, EventPaths{&person.burial, burial, "BURI PLAC"}}) {
     const Node* plac = find(record, e.place);
     check_place(plac);
     e.event->date = e.date;
@@ -253,11 +246,15 @@ void Conversion::link_child(int child, int family, const Node& chil) {
   if (person.child_of != 0) {
     // A person has one place in one chain of siblings: one taken twice would tie two families' children
     // into a ring. The last family that lists the child keeps it.
-    listing_.report("Warning.  Child listed in more than one family; kept in the last one only.", chil);
+    listing_.report(person.child_of == family
+                        ? "Warning.  Child listed twice in one family; kept once."
+                        : "Warning.  Child listed in more than one family; kept in the last one only.",
+                    chil);
     const int before = previous_sibling_[index];
     const int after = person.next_sibling;
     if (before == 0) {
-      marriages_[static_cast<std::size_t>(person.child_of - 1)].first_child = static_cast<std::int16_t>(after);
+      marriages_[static_cast<std::size_t>(person.child_of - 1)].first_child =
+          static_cast<std::int16_t>(after);
     } else {
       people_[static_cast<std::size_t>(before - 1)].next_sibling = static_cast<std::int16_t>(after);
     }
@@ -293,7 +290,7 @@ void Conversion::family(const Node& record) {
     if (line->tag != "CHIL") continue;
     const int child = lookup(line);
     if (child == 0) {
-      listing_.report("Cannot find child XREF.", *line);
+      listing_.report("Cannot find child XREF.", record);
       halt("Cannot find child XREF.");
       return;
     }

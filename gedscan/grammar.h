@@ -14,9 +14,9 @@ namespace gedscan {
 inline constexpr std::size_t kGrammarRecordLimit = 2500;
 
 struct LoadedGrammar {
-  Node* root = nullptr;                     // "grammar", its children the level-0 records in file order
-  ReadStatus status = ReadStatus::end;      // `end` when the whole grammar was read
-  long line = 0;                            // the line where reading stopped on an error
+  Node* root = nullptr;                 // "grammar", its children the level-0 records in file order
+  ReadStatus status = ReadStatus::end;  // `end` when the whole grammar was read
+  long line = 0;                        // the line where reading stopped on an error
 };
 
 LoadedGrammar load_grammar(TextSource& source, Pool& pool);

@@ -9,6 +9,7 @@
 #endif
 
 #include "gedscan/run.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ std::filesystem::path program_folder(const char* argv0) {
   return std::filesystem::absolute(argv0, ec).parent_path();
 }
 
-int current_year() {
-  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  return static_cast<int>(std::chrono::year_month_day(today).year());
-}
+int current_year() { return platform::system_local_time().year; }
 
 }  // namespace
 

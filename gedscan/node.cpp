@@ -74,6 +74,13 @@ std::string_view value(std::string_view text) {
   return skip_blanks(rest);
 }
 
+std::string_view value_after_first_blank(std::string_view text) {
+  auto rest = after_cross_reference(text);
+  rest.remove_prefix(word_length(rest));
+  if (rest.starts_with(' ')) rest.remove_prefix(1);
+  return rest;
+}
+
 const Node* find(const Node& record, std::string_view path, int n) {
   const Path p = split_path(path);
   if (p.count == 0 || n < 1) return nullptr;

@@ -25,6 +25,8 @@ std::string_view cross_reference(std::string_view text);
 std::string_view tag(std::string_view text);
 // Everything after the tag and the blanks that follow it; empty when nothing follows the tag.
 std::string_view value(std::string_view text);
+// The value as it starts right after the one blank that follows the tag: further blanks belong to it.
+std::string_view value_after_first_blank(std::string_view text);
 
 // The n-th node (n from 1), in document order, reached from `record` along the blank-separated tags of
 // `path`; "BIRT DATE" with n = 1 is the DATE of the first BIRT that has one.

@@ -132,7 +132,8 @@ bool RecordReader::read_line(Line& line) {
       read_text(raw);
       continue;
     }
-    while (c == ' ' || c == '\t' || is_line_end(c)) {
+    // Ctrl-Z is the end-of-file mark that DOS programs left after the last line.
+    while (c == ' ' || c == '\t' || c == 0x1A || is_line_end(c)) {
       get();
       c = peek();
     }

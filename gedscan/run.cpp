@@ -118,10 +118,9 @@ int run(const Options& options, Screen& screen) {
     FileSource source(file);
     const PassResult result =
         read_pass(source, *grammar.root, conversion, listing, [&](long n) { progress.lines(n); });
-    progress.lines(result.lines);
     progress.end_pass();
     if (result.status == ReadStatus::malformed) {
-      return stopper.fatal("Cannot read node from file.", " Near line ", std::to_string(result.lines));
+      return stopper.fatal("Cannot read node from file.");
     }
     if (conversion.stopped()) return stopper.shown(conversion.stop_message());
     if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);

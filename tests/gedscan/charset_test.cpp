@@ -40,7 +40,9 @@ TEST(DetectCharset, ByteOrderMarkThenUtf16PatternThenHeader) {
     std::size_t bom;
   };
   const Case cases[] = {
-      {bytes("\xEF\xBB\xBF" "0 HEAD\r\n1 CHAR ANSEL\r\n"), Charset::utf8, 3},  // the mark wins over CHAR
+      {bytes("\xEF\xBB\xBF"
+             "0 HEAD\r\n1 CHAR ANSEL\r\n"),
+       Charset::utf8, 3},  // the mark wins over CHAR
       {utf16(u"0 HEAD\n", true, true), Charset::utf16le, 2},
       {utf16(u"0 HEAD\n", false, true), Charset::utf16be, 2},
       {utf16(u"0 HEAD\n1 CHAR ANSI\n", true, false), Charset::utf16le, 0},
@@ -52,10 +54,14 @@ TEST(DetectCharset, ByteOrderMarkThenUtf16PatternThenHeader) {
       {bytes("0 HEAD\n1 CHAR IBMPC\n"), Charset::ibmpc, 0},
       {bytes("0 HEAD\n1 CHAR UNICODE\n"), Charset::utf8, 0},  // not UTF-16 bytes, so UTF-8
       // A CHAR line below a later record belongs to no header: the default for these bytes holds.
-      {bytes("0 HEAD\n0 @I1@ INDI\n1 CHAR ANSI\n1 NOTE \xE2" "e\n"), Charset::ansel, 0},
+      {bytes("0 HEAD\n0 @I1@ INDI\n1 CHAR ANSI\n1 NOTE \xE2"
+             "e\n"),
+       Charset::ansel, 0},
       // No CHAR: UTF-8 when the bytes are valid UTF-8, else the GEDCOM default.
       {bytes("0 HEAD\n1 NOTE Jos\xC3\xA9\n"), Charset::utf8, 0},
-      {bytes("0 HEAD\n1 NOTE Jos\xE2" "e\n"), Charset::ansel, 0},
+      {bytes("0 HEAD\n1 NOTE Jos\xE2"
+             "e\n"),
+       Charset::ansel, 0},
   };
   for (const auto& c : cases) {
     const DetectedCharset d = detect_charset(c.head);
@@ -68,7 +74,11 @@ TEST(Cp437Decoder, AccentedNamesArriveAsCodePage437FromEveryCharacterSet) {
   const std::string jose_mueller = "Jos\x82 M\x81ller";
   EXPECT_EQ(to_cp437(bytes("Jos\xC3\xA9 M\xC3\xBCller"), Charset::utf8), jose_mueller);
   EXPECT_EQ(to_cp437(bytes("Jose\xCC\x81 Mu\xCC\x88ller"), Charset::utf8), jose_mueller);  // combining marks
-  EXPECT_EQ(to_cp437(bytes("Jos\xE2" "e M\xE8" "uller"), Charset::ansel), jose_mueller);       // accent first
+  EXPECT_EQ(to_cp437(bytes("Jos\xE2"
+                           "e M\xE8"
+                           "uller"),
+                     Charset::ansel),
+            jose_mueller);  // accent first
   EXPECT_EQ(to_cp437(bytes("Jos\xE9 M\xFCller"), Charset::ansi), jose_mueller);
   EXPECT_EQ(to_cp437(bytes("Jos\x82 M\x81ller"), Charset::ibmpc), jose_mueller);
   EXPECT_EQ(decoded(utf16(u"Jos\u00E9 M\u00FCller", true, true)), jose_mueller);
@@ -77,21 +87,33 @@ TEST(Cp437Decoder, AccentedNamesArriveAsCodePage437FromEveryCharacterSet) {
 
 TEST(Cp437Decoder, LettersWithoutACodeFoldToThePlainLetterOrAQuestionMark) {
   // Zelníčková: í exists in code page 437, č and á... á exists, č folds to c.
-  EXPECT_EQ(to_cp437(bytes("Zeln\xC3\xAD\xC4\x8Dkov\xC3\xA1"), Charset::utf8), "Zeln\xA1" "ckov\xA0");
-  EXPECT_EQ(to_cp437(bytes("\xC5\x81\xC3\x98\xC4\x90"), Charset::utf8), "LOD");     // stroked letters
-  EXPECT_EQ(to_cp437(bytes("\xD0\x98\xD0\xB2"), Charset::utf8), "??");             // Cyrillic
-  EXPECT_EQ(to_cp437(bytes("\xCE\x93"), Charset::utf8), "\xE2");                   // Greek Gamma has a code
-  EXPECT_EQ(to_cp437(bytes("\xF0\x9F\x98\x80"), Charset::utf8), "?");              // beyond 16 bits
-  EXPECT_EQ(to_cp437(bytes("\xA1\xB2\xCF"), Charset::ansel), "Lo\xE1");            // ANSEL specials
-  EXPECT_EQ(to_cp437(bytes("\xE9" "c\xF0" "c"), Charset::ansel), "c\x87");         // caron folds, cedilla has a code
-  EXPECT_EQ(to_cp437(bytes("\x80\x9F"), Charset::ansi), "?Y");                     // euro sign, Y with diaeresis
+  EXPECT_EQ(to_cp437(bytes("Zeln\xC3\xAD\xC4\x8Dkov\xC3\xA1"), Charset::utf8),
+            "Zeln\xA1"
+            "ckov\xA0");
+  EXPECT_EQ(to_cp437(bytes("\xC5\x81\xC3\x98\xC4\x90"), Charset::utf8), "LOD");  // stroked letters
+  EXPECT_EQ(to_cp437(bytes("\xD0\x98\xD0\xB2"), Charset::utf8), "??");           // Cyrillic
+  EXPECT_EQ(to_cp437(bytes("\xCE\x93"), Charset::utf8), "\xE2");                 // Greek Gamma has a code
+  EXPECT_EQ(to_cp437(bytes("\xF0\x9F\x98\x80"), Charset::utf8), "?");            // beyond 16 bits
+  EXPECT_EQ(to_cp437(bytes("\xA1\xB2\xCF"), Charset::ansel), "Lo\xE1");          // ANSEL specials
+  EXPECT_EQ(to_cp437(bytes("\xE9"
+                           "c\xF0"
+                           "c"),
+                     Charset::ansel),
+            "c\x87");                                           // caron folds, cedilla has a code
+  EXPECT_EQ(to_cp437(bytes("\x80\x9F"), Charset::ansi), "?Y");  // euro sign, Y with diaeresis
 }
 
 TEST(Cp437Decoder, BrokenInputBecomesQuestionMarksAndLoseNothingElse) {
   EXPECT_EQ(to_cp437(bytes("a\xC3(b"), Charset::utf8), "a?(b");
-  EXPECT_EQ(to_cp437(bytes("a\xFF" "b"), Charset::utf8), "a?b");
+  EXPECT_EQ(to_cp437(bytes("a\xFF"
+                           "b"),
+                     Charset::utf8),
+            "a?b");
   EXPECT_EQ(to_cp437(bytes("ab\xC3"), Charset::utf8), "ab?");  // cut off at the end
-  EXPECT_EQ(to_cp437(bytes("\xCC\x81" "a"), Charset::utf8), "a");  // an accent without a letter
+  EXPECT_EQ(to_cp437(bytes("\xCC\x81"
+                           "a"),
+                     Charset::utf8),
+            "a");  // an accent without a letter
   const std::vector<std::uint8_t> lone_low = {0xDC, 0x00, 0x00, 'a'};
   EXPECT_EQ(to_cp437(lone_low, Charset::utf16be), "?a");
   EXPECT_EQ(to_cp437(bytes("a\xE2"), Charset::ansel), "a");  // an accent with no letter after it

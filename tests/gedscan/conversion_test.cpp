@@ -29,11 +29,14 @@ TEST(IndividualChecks, DatesAreCheckedInOrderWithTheirMessages) {
        {"Warning.  Burial date over a year after the death date." + at}},
       {"1 DEAT\n2 DATE 2 JAN 1900\n1 BURI\n2 DATE 2 JAN 1901\n", {}},  // exactly one year
       {"1 BIRT\n2 DATE 12 MAR 1850\n1 CHR\n2 DATE 1850\n", {}},        // only as exact as the year
-      {"1 BIRT\n2 DATE 1850\n1 CHR\n2 DATE MAR 1849\n", {"Error. Cristening date occurs before birth date." + at}},
+      {"1 BIRT\n2 DATE 1850\n1 CHR\n2 DATE MAR 1849\n",
+       {"Error. Cristening date occurs before birth date." + at}},
       {"1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1849\n", {"Error. Death date occurs before birth date." + at}},
       {"1 BIRT\n2 DATE 1850\n1 BURI\n2 DATE 1849\n", {"Error. Burial date occurs before birth date." + at}},
-      {"1 CHR\n2 DATE 1850\n1 DEAT\n2 DATE 1849\n", {"Error. Death-date occurs before christening date." + at}},
-      {"1 CHR\n2 DATE 1850\n1 BURI\n2 DATE 1849\n", {"Error. Burial-date occurs before christening date." + at}},
+      {"1 CHR\n2 DATE 1850\n1 DEAT\n2 DATE 1849\n",
+       {"Error. Death-date occurs before christening date." + at}},
+      {"1 CHR\n2 DATE 1850\n1 BURI\n2 DATE 1849\n",
+       {"Error. Burial-date occurs before christening date." + at}},
       {"1 DEAT\n2 DATE 5 MAY 1850\n1 BURI\n2 DATE 4 MAY 1850\n",
        {"Error. Burial date occurs before death date." + at}},
       {"1 BIRT\n2 DATE 1850\n1 CHR\n2 DATE 1861\n",
@@ -44,10 +47,12 @@ TEST(IndividualChecks, DatesAreCheckedInOrderWithTheirMessages) {
       {"1 CHR\n2 DATE 1800\n1 BURI\n2 DATE 1901\n", {"Individual's death age is greater than 100." + at}},
       // Several findings come in the order of the checks.
       {"1 BIRT\n2 DATE 1900\n1 CHR\n2 DATE 1899\n1 DEAT\n2 DATE 1898\n",
-       {"Error. Cristening date occurs before birth date." + at, "Error. Death date occurs before birth date." + at,
+       {"Error. Cristening date occurs before birth date." + at,
+        "Error. Death date occurs before birth date." + at,
         "Error. Death-date occurs before christening date." + at}},
       {"1 BIRT\n2 DATE ABT\n", {"Invalid date" + at + "-->BIRT-->DATE ABT"}},
-      {"1 BIRT\n2 DATE 1 JAN 2030\n1 DEAT\n2 DATE 1800\n", {"Invalid date" + at + "-->BIRT-->DATE 1 JAN 2030"}},
+      {"1 BIRT\n2 DATE 1 JAN 2030\n1 DEAT\n2 DATE 1800\n",
+       {"Invalid date" + at + "-->BIRT-->DATE 1 JAN 2030"}},
   };
   for (const auto& c : cases) {
     const auto result = convert(person(c.lines));
@@ -89,8 +94,8 @@ TEST(IndividualRecord, FieldsAndNameEntriesInTheirOrder) {
       "1 DEAT\n2 DATE 1900\n1 BURI\n2 PLAC a,b,c,d,e\n1 NAME Other /Name/\n");
   ASSERT_EQ(r.people.size(), 1U);
   const auto& p = r.people[0];
-  EXPECT_EQ(r.names, (std::vector<std::string>{"John", "William", "Smith", "Sir", "London", "England", "Kent", "a",
-                                               "b", "c", "d"}));
+  EXPECT_EQ(r.names, (std::vector<std::string>{"John", "William", "Smith", "Sir", "London", "England", "Kent",
+                                               "a", "b", "c", "d"}));
   EXPECT_EQ(p.given1, 1);
   EXPECT_EQ(p.given2, 2);
   EXPECT_EQ(p.given3, 0);
@@ -106,6 +111,12 @@ TEST(IndividualRecord, FieldsAndNameEntriesInTheirOrder) {
   EXPECT_EQ(p.first_family, 0);
   EXPECT_EQ(p.child_of, 0);
   EXPECT_EQ(convert("0 @I1@ INDI\n1 NAME A /B/\n").people.at(0).sex, 'M');
+  // The name value starts after the one blank that follows the tag: a second blank is an empty first word.
+  const auto spaced = convert("0 @I1@ INDI\n1 NAME  John Paul /Smith/\n");
+  EXPECT_EQ(spaced.names, (std::vector<std::string>{"John", "Paul", "Smith"}));
+  EXPECT_EQ(spaced.people.at(0).given1, 0);
+  EXPECT_EQ(spaced.people.at(0).given2, 1);
+  EXPECT_EQ(spaced.people.at(0).given3, 2);
 }
 
 TEST(SplitName, GivenNamesAndSurname) {
@@ -131,9 +142,11 @@ TEST(SplitName, GivenNamesAndSurname) {
     NameTable names;
     const SplitName s = split_name(c.value, names);
     const auto text = [&](common::NameNumber n) {
-      return n == 0 ? std::string() : std::string(reinterpret_cast<const char*>(names.bytes().data()) + (n - 1) * 17);
+      return n == 0 ? std::string()
+                    : std::string(reinterpret_cast<const char*>(names.bytes().data()) + (n - 1) * 17);
     };
-    EXPECT_EQ((std::vector<std::string>{text(s.given1), text(s.given2), text(s.given3), text(s.surname)}), c.parts)
+    EXPECT_EQ((std::vector<std::string>{text(s.given1), text(s.given2), text(s.given3), text(s.surname)}),
+              c.parts)
         << c.value;
   }
 }
@@ -156,8 +169,9 @@ std::string individuals(const std::vector<std::string>& xrefs) {
 TEST(FamilyLinks, ChildrenChainInReverseAndPartnersChainTheirFamilies) {
   std::string text = individuals({"H", "W", "A", "B", "C", "X"});
   text += "0 @F1@ FAM\n1 HUSB @X@\n";
-  text += "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @A@\n1 CHIL @B@\n1 CHIL @C@\n1 MARR\n2 DATE 1 MAY 1840\n"
-          "2 PLAC Kent, England\n";
+  text +=
+      "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @A@\n1 CHIL @B@\n1 CHIL @C@\n1 MARR\n2 DATE 1 MAY 1840\n"
+      "2 PLAC Kent, England\n";
   text += "0 @F3@ FAM\n1 WIFE @W@\n0 @F4@ FAM\n0 @F5@ FAM\n1 HUSB @H@\n0 @F6@ FAM\n0 @F7@ FAM\n0 @F8@ FAM\n";
   text += "0 @F9@ FAM\n1 HUSB @H@\n1 WIFE @NOBODY@\n";
   const auto r = convert(text);
@@ -201,9 +215,11 @@ TEST(FamilyLinks, AChildOfTwoFamiliesStaysInTheLastAndNoChainBecomesARing) {
   const auto r = convert(individuals({"A", "B", "C"}) + "0 @F1@ FAM\n1 CHIL @A@\n1 CHIL @B@\n1 CHIL @C@\n" +
                          "0 @F2@ FAM\n1 CHIL @B@\n1 CHIL @A@\n1 CHIL @A@\n");
   EXPECT_FALSE(r.stopped);
-  const std::string warning = "Warning.  Child listed in more than one family; kept in the last one only.-->@F2@ FAM";
+  const std::string warning =
+      "Warning.  Child listed in more than one family; kept in the last one only.-->@F2@ FAM";
+  const std::string twice = "Warning.  Child listed twice in one family; kept once.-->@F2@ FAM";
   EXPECT_EQ(entries(r.listing),
-            (Entries{warning + "-->CHIL @B@", warning + "-->CHIL @A@", warning + "-->CHIL @A@"}));
+            (Entries{warning + "-->CHIL @B@", warning + "-->CHIL @A@", twice + "-->CHIL @A@"}));
   EXPECT_EQ(r.marriages[0].first_child, 3);  // C alone is left in F1
   EXPECT_EQ(r.people[2].next_sibling, 0);
   EXPECT_EQ(r.marriages[1].first_child, 1);  // A, then B
@@ -225,20 +241,19 @@ TEST(FamilyLinks, APersonInBothPartsFollowsTheFieldOfItsPartInEachFamily) {
 }
 
 TEST(FamilyLinks, AChildWhoIsNotInTheFileEndsTheRun) {
-  const auto r = convert(individuals({"A"}) + "0 @F1@ FAM\n1 CHIL @A@\n0 @F2@ FAM\n1 CHIL @GONE@\n1 CHIL @A@\n");
+  const auto r =
+      convert(individuals({"A"}) + "0 @F1@ FAM\n1 CHIL @A@\n0 @F2@ FAM\n1 CHIL @GONE@\n1 CHIL @A@\n");
   EXPECT_TRUE(r.stopped);
-  EXPECT_EQ(entries(r.listing), Entries{"Cannot find child XREF.-->@F2@ FAM-->CHIL @GONE@"});
+  EXPECT_EQ(entries(r.listing), Entries{"Cannot find child XREF.-->@F2@ FAM"});
   EXPECT_EQ(r.marriages.size(), 2U);
 }
 
 TEST(RecordOrder, HeaderAndSubmitterPositionsAreCheckedInBothPasses) {
   const auto r = convert("0 SUBM\n0 HEAD\n0 HEAD\n0 @I1@ INDI\n1 NAME A /B/\n1 SEX M\n0 SUBM\n0 TRLR\n");
-  const Entries pass = {"SUBM tag is in the wrong position.-->SUBM",
-                        "HEAD tag is in the wrong position.-->HEAD",
-                        "HEAD tag is in the wrong position.-->HEAD",
-                        "Too many HEAD tags.-->HEAD",
-                        "SUBM tag is in the wrong position.-->SUBM",
-                        "Too many SUBM tags.-->SUBM"};
+  const Entries pass = {
+      "SUBM tag is in the wrong position.-->SUBM", "HEAD tag is in the wrong position.-->HEAD",
+      "HEAD tag is in the wrong position.-->HEAD", "Too many HEAD tags.-->HEAD",
+      "SUBM tag is in the wrong position.-->SUBM", "Too many SUBM tags.-->SUBM"};
   Entries found;
   for (const auto& e : entries(r.listing)) {
     if (!e.ends_with("INFORMATION:")) found.push_back(e);
@@ -276,8 +291,8 @@ TEST(HeaderListing, ListsEveryOccurrenceUnderItsLabel) {
 
 TEST(Matching, UnknownTagsAreReportedOnceInEachPassWithoutTheirChildren) {
   const auto r = convert(person("1 BIRT\n2 XYZZ odd\n3 DATE 1850\n1 _CUSTOM\n") + "0 @X1@ _REC\n1 NAME x\n");
-  const Entries pass = {"Tag Not Found:-->@I1@ INDI-->BIRT-->XYZZ odd", "Tag Not Found:-->@I1@ INDI-->_CUSTOM",
-                        "Tag Not Found:-->@X1@ _REC"};
+  const Entries pass = {"Tag Not Found:-->@I1@ INDI-->BIRT-->XYZZ odd",
+                        "Tag Not Found:-->@I1@ INDI-->_CUSTOM", "Tag Not Found:-->@X1@ _REC"};
   Entries both = pass;
   both.insert(both.end(), pass.begin(), pass.end());
   EXPECT_EQ(entries(r.listing), both);

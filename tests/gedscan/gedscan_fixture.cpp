@@ -46,7 +46,8 @@ Converted convert(const std::string& gedcom, int current_year, const std::string
   out.people = conversion.people();
   out.marriages = conversion.marriages();
   const auto& bytes = conversion.names().bytes();
-  for (long k = 1; k <= conversion.names().count(); ++k) out.names.push_back(common::name_entry_text(bytes, k));
+  for (long k = 1; k <= conversion.names().count(); ++k)
+    out.names.push_back(common::name_entry_text(bytes, k));
   out.stopped = conversion.stopped();
   return out;
 }

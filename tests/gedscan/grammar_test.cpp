@@ -62,8 +62,8 @@ TEST(Grammar, ShippedGrammarFitsItsLimitAndNamesTheFunctions) {
   for (const char* path : {"NAME", "ADDR CONT", "PHON", "COMM CONT", "STAL NAME", "STAL NUMB"}) {
     EXPECT_NE(find(*grammar_child(*g.root, "SUBM"), path), nullptr) << path;
   }
-  for (const char* path : {"NAME", "TITL", "SEX", "BIRT DATE", "BIRT PLAC", "CHR DATE", "CHR PLAC", "DEAT DATE",
-                           "DEAT PLAC", "BURI DATE", "BURI PLAC", "FAMS", "FAMC"}) {
+  for (const char* path : {"NAME", "TITL", "SEX", "BIRT DATE", "BIRT PLAC", "CHR DATE", "CHR PLAC",
+                           "DEAT DATE", "DEAT PLAC", "BURI DATE", "BURI PLAC", "FAMS", "FAMC"}) {
     EXPECT_NE(find(*grammar_child(*g.root, "INDI"), path), nullptr) << path;
   }
   for (const char* path : {"HUSB", "WIFE", "CHIL", "MARR DATE", "MARR PLAC"}) {

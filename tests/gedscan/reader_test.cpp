@@ -15,6 +15,7 @@ struct ReadResult {
   std::vector<std::vector<std::string>> records;
   ReadStatus status = ReadStatus::end;
   long lines = 0;
+  bool joined = false;  // some text without a level number was joined to a line
 };
 
 void flatten(const Node* node, int depth, std::vector<std::string>& out) {
@@ -37,6 +38,7 @@ ReadResult read_all(const std::string& text, std::size_t limit = 0) {
     EXPECT_EQ(top->next_sibling, nullptr);
     result.records.emplace_back();
     flatten(top, 0, result.records.back());
+    result.joined = result.joined || !reader.joined_nodes().empty();
     pool.reset();
   }
   result.lines = reader.line_count();
@@ -57,14 +59,17 @@ TEST(RecordReader, BuildsOneTreePerLevelZeroRecord) {
 
 TEST(RecordReader, LineEndsBlankLinesAndLeadingBlanksAreHarmless) {
   const Lines expected = {"0:@I1@ INDI", "1:NAME A", "1:SEX M"};
-  for (const std::string text : {"0 @I1@ INDI\r\n1 NAME A\r\n1 SEX M\r\n",          // CR LF
-                                 "0 @I1@ INDI\r1 NAME A\r1 SEX M\r",                // CR alone
-                                 "0 @I1@ INDI\n\r1 NAME A\n\r1 SEX M\n\r",          // LF CR
-                                 "\n\n  0 @I1@ INDI\n\n   1\tNAME A\n \t\n1 SEX M",  // blanks, tab, no last line end
-                                 "junk\n0 @I1@ INDI\n1 NAME A\n1 SEX M\n"}) {        // before the first level
+  for (const std::string text :
+       {"0 @I1@ INDI\r\n1 NAME A\r\n1 SEX M\r\n",           // CR LF
+        "0 @I1@ INDI\r1 NAME A\r1 SEX M\r",                 // CR alone
+        "0 @I1@ INDI\n\r1 NAME A\n\r1 SEX M\n\r",           // LF CR
+        "\n\n  0 @I1@ INDI\n\n   1\tNAME A\n \t\n1 SEX M",  // blanks, tab, no last line end
+        "junk\n0 @I1@ INDI\n1 NAME A\n1 SEX M\n",           // before the first level
+        "0 @I1@ INDI\r\n1 NAME A\r\n1 SEX M\r\n\x1A"}) {    // DOS end-of-file mark
     const auto r = read_all(text);
     ASSERT_EQ(r.records.size(), 1U) << text;
     EXPECT_EQ(r.records[0], expected) << text;
+    EXPECT_FALSE(r.joined) << text;
   }
   EXPECT_EQ(read_all("").records.size(), 0U);
   EXPECT_EQ(read_all("\n \n").records.size(), 0U);
@@ -86,7 +91,8 @@ TEST(RecordReader, TextWithoutALevelNumberJoinsTheLineBefore) {
   ASSERT_EQ(reader.read(pool, top), ReadStatus::record);
   Lines lines;
   flatten(top, 0, lines);
-  EXPECT_EQ(lines, (Lines{"0:@I1@ INDI", "1:NOTE <div id=\"j1\">\n<p style=\"color: #481000;\">War", "1:SEX F"}));
+  EXPECT_EQ(lines,
+            (Lines{"0:@I1@ INDI", "1:NOTE <div id=\"j1\">\n<p style=\"color: #481000;\">War", "1:SEX F"}));
   ASSERT_EQ(reader.joined_nodes().size(), 1U);
   EXPECT_EQ(reader.joined_nodes()[0], top->first_child);
 }

@@ -116,7 +116,7 @@ TEST(Run, TerminalShowsPromptLabelsAndCountersInPlace) {
   EXPECT_EQ(screen.row(6), "Pass # 2 - Processing Marriages");
   EXPECT_EQ(screen.row(7), "Processing Person       3");
   EXPECT_EQ(screen.row(8), "Processing Marriage     1");
-  EXPECT_EQ(screen.row(9), "Processing Line        16");
+  EXPECT_EQ(screen.row(9), "Processing Line        10");
   EXPECT_EQ(screen.row(12), "End of GEDCOM conversion.");
 }
 
@@ -131,11 +131,11 @@ TEST(Run, PlainOutputHasTheSameRowsOncePerPass) {
                               "Pass # 1 - Processing Individuals",
                               "Processing Person       3",
                               "Processing Marriage",
-                              "Processing Line        16",
+                              "Processing Line        10",
                               "Pass # 2 - Processing Marriages",
                               "Processing Person       3",
                               "Processing Marriage     1",
-                              "Processing Line        16",
+                              "Processing Line        10",
                               "End of GEDCOM conversion.",
                           }));
 }
@@ -211,8 +211,8 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
   const Case cases[] = {
       {kFamily, "", "\nCould not open data file: \n"},
       {kFamily, "nosuch.ged", "\nCould not open data file: nosuch.ged\n"},
-      {"0 @I1@ INDI\n1 BIRT\n3 DATE 1850\n", "in.ged", "\nCannot read node from file. Near line 3\n"},
-      {kFamily + "0 @F2@ FAM\n1 CHIL @I9@\n", "in.ged", "\nCannot find child XREF.\n-->@F2@ FAM-->CHIL @I9@"},
+      {"0 @I1@ INDI\n1 BIRT\n3 DATE 1850\n", "in.ged", "\nCannot read node from file.\n"},
+      {kFamily + "0 @F2@ FAM\n1 CHIL @I9@\n", "in.ged", "\nCannot find child XREF.\n-->@F2@ FAM"},
   };
   for (const auto& c : cases) {
     WorkFolder folder;
@@ -276,7 +276,7 @@ TEST(SharedFiles, QueenStopsAtAChildItDoesNotHoldAfterReadingEveryIndividual) {
   EXPECT_EQ(screen.lines[3], "Processing Person    4683");
   EXPECT_EQ(screen.lines.back(), "Cannot find child XREF.");
   const std::string listing = folder.read("OUTPUT.LST");
-  EXPECT_TRUE(listing.ends_with("\nCannot find child XREF.\n-->@F75@ FAM-->CHIL @I166@"));
+  EXPECT_TRUE(listing.ends_with("\nCannot find child XREF.\n-->@F75@ FAM"));
   // Its stray line ends inside notes are joined, not read as levels.
   EXPECT_NE(listing.find("Warning.  Line without a level number joined to the line before."),
             std::string::npos);
