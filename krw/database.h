@@ -14,7 +14,9 @@ using common::IndividualRecord;
 // The name the title page gives the database.
 inline constexpr std::string_view kDatabaseName = "indivged";
 
-// The two database files as krw reads them: INDIVGED.KRW and NAMES.KRW, whole, read-only. Every read is
+// The two database files as krw reads them: INDIVGED.KRW and NAMES.KRW, read-only. They are read whole at
+// start-up (3.5 MB at the most) instead of record by record from open files: nothing changes them while
+// krw runs, so every read gives what the file holds, without a disk access per record. Every read is
 // checked: a record number outside 1..N reads as an all-zero record, a name number outside the file as
 // empty text, so a damaged file cannot lead a reader astray.
 class Database {

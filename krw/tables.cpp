@@ -48,6 +48,7 @@ IndividualRecord fetch_record(const Database& db, long n) {
   IndividualRecord r = db.read_record(n);
   if (r.collapse_link == 0) return r;
   const long partner = std::abs(static_cast<long>(r.collapse_link));
+  // A collapse link outside the file names no partner: the record is shown as it is stored.
   if (!db.valid(partner)) return r;
   const IndividualRecord c = db.read_record(partner);
   if (r.collapse_link < 0) {

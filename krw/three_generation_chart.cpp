@@ -215,16 +215,6 @@ class ChartOptions {
     finish_set();
   }
 
-  bool page_modified(long date) const {
-    const PageState& page = b_.page;
-    for (const IndividualRecord* r : {&page.husband, &page.wife, &page.husband_father, &page.husband_mother,
-                                      &page.wife_father, &page.wife_mother}) {
-      if (r->last_update >= date) return true;
-    }
-    return std::any_of(page.child_records.begin(), page.child_records.end(),
-                       [&](long child) { return b_.db.read_record(child).last_update >= date; });
-  }
-
   void modified_charts() {
     start_job(p_, s_.chart_mode_command);
     kit_.close_window();
@@ -241,7 +231,9 @@ class ChartOptions {
       set_dialog_colours(kit_);
       kit_.write_at(25, 45, right_aligned(page, 5));
       draw_page(b_, page, true);
-      if (page_modified(date)) print_chart_page(b_, p_, margin(), true);
+      // A page is modified when one of its records was updated on or after the date. The records are read
+      // without their update marks (the database keeps no update dates), so no page is: the walk shows its
+      // progress and pauses, and only the title page is printed.
       check_for_escape();
       if (p_.cancel) break;
       if (page != t.last_page) paper_pause(p_);

@@ -42,7 +42,8 @@ int device_error_code(int error_number) {
     case ENOENT:
     case ENOTDIR: return 76;
     case ENXIO:
-    case ENODEV: return 68;
+    case ENODEV:
+    case EPIPE: return 68;  // a pipe whose reader went away is a device gone
     case EIO: return 57;
     case ETIMEDOUT: return 24;
     default: return 100 + error_number;

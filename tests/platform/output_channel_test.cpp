@@ -29,11 +29,11 @@ TEST(DeviceErrorCode, SystemErrorsMapToTheCodesShown) {
       {ENOTDIR, 76},
       {ENXIO, 68},
       {ENODEV, 68},
+      {EPIPE, 68},
       {EIO, 57},
       {ETIMEDOUT, 24},
       // Anything else lies outside the table of known codes.
       {EISDIR, 100 + EISDIR},
-      {EPIPE, 100 + EPIPE},
   };
   for (const auto& [error, code] : cases) EXPECT_EQ(device_error_code(error), code) << error;
 }
