@@ -13,22 +13,12 @@ std::string spaced_number(long n) {
   return text;
 }
 
-std::string right_aligned(long n, int width) {
-  std::string digits = std::to_string(n);
-  if (static_cast<int>(digits.size()) < width) {
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  }
-  return digits;
-}
-
 void Screen::line(std::string_view text) {
   close_counter_line();
   out_ << text << '\n';
 }
 
-std::string Screen::shown(std::string_view cp437) {
-  return common::cp437_to_utf8(cp437);
-}
+std::string Screen::shown(std::string_view cp437) { return common::cp437_to_utf8(cp437); }
 
 void Screen::open_counter_line(std::string before, std::string after) {
   close_counter_line();

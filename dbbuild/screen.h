@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/number_text.h"
+
 namespace dbbuild {
 
 // A number in a message as the old screen printed it: a blank (or the minus sign) before, a blank after.
 std::string spaced_number(long n);
-// A number right-aligned in `width` columns.
-std::string right_aligned(long n, int width);
+using common::right_aligned;
 
 // dbbuild's screen: plain lines of text. One counter line can be kept open and rewritten in place while a
 // long step runs.

@@ -4,12 +4,6 @@
 
 namespace krw {
 
-std::string right_aligned(long value, int width) {
-  std::string digits = std::to_string(value);
-  const auto w = static_cast<std::size_t>(width);
-  return digits.size() >= w ? digits : std::string(w - digits.size(), ' ') + digits;
-}
-
 std::string two_digits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
 
 std::string spaces(long n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/number_text.h"
 #include "common/types.h"
 #include "krw/database.h"
 
@@ -19,8 +20,7 @@ std::string date_text(common::DateCode date);
 std::string year_text(common::DateCode date);
 // The name fitted to exactly `width` characters, dropping the second given name first when it is too long.
 std::string full_name(const Database& db, const IndividualRecord& r, int width);
-// A number right-aligned in `width` characters.
-std::string right_aligned(long value, int width);
+using common::right_aligned;
 // A number of 0 to 99 in two digits, with a leading zero.
 std::string two_digits(int value);
 // `n` blanks; none when n is not above 0 (margins come from settings a person may have set to anything).

@@ -107,8 +107,8 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
 TEST(KrwInTerminal, TheMainJobOpensTheExampleFamily) {
   TempFolder work;
   TmuxPane pane(work.path());
-  pane.run("KRW_BIN=" + std::string(KRW_BIN_DIR) + " KRW_WORK=" + work.path().string() + " " + KRW_SOURCE_DIR +
-           "/scripts/run-example; echo EXIT=$?");
+  pane.run("KRW_BIN=" + std::string(KRW_BIN_DIR) + " KRW_WORK=" + work.path().string() + " " +
+           KRW_SOURCE_DIR + "/scripts/run-example; echo EXIT=$?");
   ASSERT_TRUE(pane.wait_for(" Press any key ", 60)) << pane.screen();
   pane.type("x");
   ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
@@ -159,10 +159,7 @@ TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
   }
 }
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::read_file;
 
 // Starts krw in the pane and waits for page 1.
 void start_krw(TmuxPane& pane) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -65,33 +62,6 @@ std::vector<std::string> entries(const std::string& listing) {
     }
   }
   return out;
-}
-
-TempFolder::TempFolder() {
-  static int made = 0;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  path_ = std::filesystem::temp_directory_path() /
-          ("gedscan_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-           std::to_string(::getpid()) + "_" + std::to_string(++made));
-  std::string leaf = path_.filename().string();
-  std::replace(leaf.begin(), leaf.end(), '/', '_');
-  path_.replace_filename(leaf);
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
-
-void TempFolder::write(const std::string& name, std::string_view bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string TempFolder::read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace gedscan::testing

@@ -8,6 +8,7 @@
 #include "common/intermediate_records.h"
 #include "gedscan/node.h"
 #include "gedscan/pool.h"
+#include "tests/support/temp_folder.h"
 
 namespace gedscan::testing {
 
@@ -24,26 +25,16 @@ struct Converted {
   std::vector<common::MarriageRecord> marriages;
   std::vector<std::string> names;  // NAMES.KRW entries, entry 1 first
   bool stopped = false;
-  std::string name(common::NameNumber n) const { return n > 0 ? names.at(static_cast<std::size_t>(n - 1)) : ""; }
+  std::string name(common::NameNumber n) const {
+    return n > 0 ? names.at(static_cast<std::size_t>(n - 1)) : "";
+  }
 };
-Converted convert(const std::string& gedcom, int current_year = 2024, const std::string& grammar = shipped_grammar());
+Converted convert(const std::string& gedcom, int current_year = 2024,
+                  const std::string& grammar = shipped_grammar());
 
 // The entries of the listing: the message line followed by its path line, or a block line alone.
 std::vector<std::string> entries(const std::string& listing);
 
-// A fresh empty folder under the test temp folder, removed at the end of the test.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  void write(const std::string& name, std::string_view bytes) const;
-  std::string read(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = testing_support::TempFolder;
 
 }  // namespace gedscan::testing

@@ -28,10 +28,7 @@ const std::string kDefaultFile = std::string(
                                  "\"\x0F\",10,65,6,54,12,0\r\n"
                                  "\"\x1B\x0F\",0,7,0\r\n";
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::read_file;
 
 // The default file up to the end of line `lines`.
 std::string first_lines(int lines) {

@@ -154,10 +154,7 @@ TEST_F(StartUp, AFileLongerThanRecordNumbersReachIsRefused) {
   }
 }
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::read_file;
 
 TEST_F(StartUp, PrinterSettingsOutputAndInitializationString) {
   write_database(work.path());
