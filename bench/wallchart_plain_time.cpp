@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/wallchart_family.h"
+#include "krw/wallchart/layout/generate.h"
 #include "tests/wallchart/plain_layout.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
         collisions.size(), lines.bytes.size(), std::chrono::duration<double>(laid_out - begin).count(),
         std::chrono::duration<double>(end - laid_out).count(),
         std::chrono::duration<double>(end - begin).count());
+    const bool same = krw::wallchart::generate_chart(links, type == ChartType::ancestors ? ancestor_start : 1,
+                                                     {type, 1, 4, true}) == result.chart;
+    std::printf("  the fast layout gives %s\n", same ? "the same chart" : "ANOTHER CHART");
     std::fflush(stdout);
   }
   const auto pedigree = krw::wallchart::testing::links_of(wallchart_bench::full_pedigree(records).records());
@@ -47,4 +51,7 @@ int main(int argc, char** argv) {
       "s\n",
       records, result.chart.max_row, result.chart.max_col, collisions.size(), lines.bytes.size(),
       std::chrono::duration<double>(end - begin).count());
+  const bool same =
+      krw::wallchart::generate_chart(pedigree, 1, {ChartType::ancestors, 1, 4, true}) == result.chart;
+  std::printf("  the fast layout gives %s\n", same ? "the same chart" : "ANOTHER CHART");
 }

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int r = 1; r <= n; ++r) {
     wc::RecordLinks& l = records[static_cast<std::size_t>(r - 1)];
     l.main_record = r;
-    l.spouse = r % 2 ? r + 1 : r - 1;
-    l.first_child = r % 2 ? r + 2 : r + 1;
-    l.father = r % 2 && r > 2 ? r - 2 : 0;
+    l.spouse = r % 2 != 0 ? r + 1 : r - 1;
+    l.first_child = r % 2 != 0 ? r + 2 : r + 1;
+    l.father = r % 2 != 0 && r > 2 ? r - 2 : 0;
   }
   const wc::FamilyLinks links(records);
   wc::ChartModel before(n);

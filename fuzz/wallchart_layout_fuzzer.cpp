@@ -41,7 +41,7 @@ class Bytes {
 std::vector<common::IndividualRecord> family(Bytes& in, int& people) {
   common::FamilyBuilder f;
   people = 2 + in.below(40);
-  for (int p = 1; p <= people; ++p) f.person("P /X/", in.next() % 2 ? 'M' : 'F');
+  for (int p = 1; p <= people; ++p) f.person("P /X/", in.next() % 2 != 0 ? 'M' : 'F');
   std::vector<bool> is_child(static_cast<std::size_t>(people) + 1, false);
   std::vector<common::RecordNumber> married;
   const int marriages = in.below(people);

@@ -38,7 +38,7 @@ class Examples : public ::testing::TestWithParam<Layout> {
 
 // Persons 1..count, men at odd numbers.
 void people(FamilyBuilder& f, int count) {
-  for (int i = 1; i <= count; ++i) f.person("P" + std::to_string(i) + " /X/", i % 2 ? 'M' : 'F');
+  for (int i = 1; i <= count; ++i) f.person("P" + std::to_string(i) + " /X/", i % 2 != 0 ? 'M' : 'F');
 }
 
 void sexes(FamilyBuilder& f, std::initializer_list<int> men, std::initializer_list<int> women) {

@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace krw::wallchart {
+namespace {
+
+// The index of column c's leaf in a tree of `leaves` leaves.
+std::size_t leaf(int leaves, int c) {
+  return static_cast<std::size_t>(leaves) + static_cast<std::size_t>(c) - 1;
+}
+
+}  // namespace
 
 int ColumnTree::pick(int a, int b) const {
   if (a < 0) return b;
@@ -16,13 +24,9 @@ void ColumnTree::grow(int col) {
   while (leaves < col) leaves *= 2;
   if (leaves == leaves_) return;
   std::vector<int> tree(2 * static_cast<std::size_t>(leaves), -1);
-  for (int i = 0; i < leaves_; ++i) {
-    tree[static_cast<std::size_t>(leaves + i)] = tree_[static_cast<std::size_t>(leaves_ + i)];
-  }
-  for (int i = leaves - 1; i >= 1; --i) {
-    tree[static_cast<std::size_t>(i)] =
-        pick(tree[static_cast<std::size_t>(2 * i)], tree[static_cast<std::size_t>(2 * i + 1)]);
-  }
+  for (int c = 1; c <= leaves_; ++c) tree[leaf(leaves, c)] = tree_[leaf(leaves_, c)];
+  for (std::size_t i = static_cast<std::size_t>(leaves) - 1; i >= 1; --i)
+    tree[i] = pick(tree[2 * i], tree[2 * i + 1]);
   tree_ = std::move(tree);
   leaves_ = leaves;
 }
@@ -30,7 +34,7 @@ void ColumnTree::grow(int col) {
 void ColumnTree::set(int col, int slot) {
   if (col < 1) return;
   if (col > leaves_) grow(col);
-  auto i = static_cast<std::size_t>(leaves_ + col - 1);
+  std::size_t i = leaf(leaves_, col);
   tree_[i] = slot;
   for (i /= 2; i >= 1; i /= 2) tree_[i] = pick(tree_[2 * i], tree_[2 * i + 1]);
 }
@@ -39,11 +43,11 @@ int ColumnTree::best_from(int first) const {
   first = std::max(first, 1);
   if (first > leaves_) return -1;
   int best = -1;
-  auto lo = static_cast<std::size_t>(leaves_ + first - 1);
-  auto hi = static_cast<std::size_t>(2 * leaves_);  // one past the last leaf
+  std::size_t lo = leaf(leaves_, first);
+  std::size_t hi = leaf(leaves_, leaves_) + 1;  // one past the last leaf
   while (lo < hi) {
-    if (lo & 1) best = pick(best, tree_[lo++]);
-    if (hi & 1) best = pick(best, tree_[--hi]);
+    if ((lo & 1U) != 0) best = pick(best, tree_[lo++]);
+    if ((hi & 1U) != 0) best = pick(best, tree_[--hi]);
     lo /= 2;
     hi /= 2;
   }
@@ -72,7 +76,7 @@ int ColumnTree::rightmost_reaching(int row) const {
   if (!reaches(1)) return 0;
   std::size_t node = 1;
   while (node < static_cast<std::size_t>(leaves_)) node = reaches(2 * node + 1) ? 2 * node + 1 : 2 * node;
-  return static_cast<int>(node) - leaves_ + 1;
+  return static_cast<int>(node - static_cast<std::size_t>(leaves_)) + 1;
 }
 
 }  // namespace krw::wallchart

@@ -27,7 +27,8 @@ class CrossingLines {
   int lowest_above(int x, int limit) const {
     if (x < 1 || x > leaves_) return 0;
     int best = 0;
-    for (auto i = static_cast<std::size_t>(leaves_ + x - 1); i >= 1; i /= 2) {
+    for (std::size_t i = static_cast<std::size_t>(leaves_) + static_cast<std::size_t>(x) - 1; i >= 1;
+         i /= 2) {
       const auto& s = rows_[i];
       auto it = s.lower_bound(limit);
       if (it != s.begin()) best = std::max(best, *std::prev(it));
@@ -40,8 +41,8 @@ class CrossingLines {
     lo = std::max(lo, 1);
     hi = std::min(hi, leaves_);
     if (lo > hi) return;
-    auto l = static_cast<std::size_t>(leaves_ + lo - 1);
-    auto h = static_cast<std::size_t>(leaves_ + hi);
+    std::size_t l = static_cast<std::size_t>(leaves_) + static_cast<std::size_t>(lo) - 1;
+    std::size_t h = static_cast<std::size_t>(leaves_) + static_cast<std::size_t>(hi);
     auto touch = [&](std::size_t i) {
       if (add) {
         rows_[i].insert(row);
@@ -50,8 +51,8 @@ class CrossingLines {
       }
     };
     while (l < h) {
-      if (l & 1) touch(l++);
-      if (h & 1) touch(--h);
+      if ((l & 1U) != 0) touch(l++);
+      if ((h & 1U) != 0) touch(--h);
       l /= 2;
       h /= 2;
     }
