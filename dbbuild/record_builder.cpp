@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "common/text_case.h"
 #include "common/types.h"
 
 namespace dbbuild {
 namespace {
 
 using common::IndividualRecord;
-
-std::uint8_t upper_case(std::uint8_t c) {
-  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c;
-}
 
 class Builder {
  public:
@@ -40,7 +37,7 @@ class Builder {
   IndividualRecord person_record(int r, int m) const {
     const auto& p = files_.people[static_cast<std::size_t>(r - 1)];
     IndividualRecord rec;
-    rec.sex = upper_case(p.sex);
+    rec.sex = static_cast<std::uint8_t>(common::to_upper_ascii(static_cast<char>(p.sex)));
     rec.surname = p.surname;
     rec.given1 = p.given1;
     rec.given2 = p.given2;

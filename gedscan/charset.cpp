@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
+#include "common/blanks.h"
 #include "common/cp437.h"
+#include "common/text_case.h"
 
 namespace gedscan {
 namespace {
@@ -89,14 +90,7 @@ bool valid_utf8(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-std::string upper_trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  std::string out(s.substr(first, last - first + 1));
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string upper_trimmed(std::string_view s) { return common::to_upper_ascii(common::trim(s, " \t\r\n")); }
 
 // The value of the first "1 CHAR" line of the header record, or empty.
 std::string header_char_value(std::span<const std::uint8_t> head) {

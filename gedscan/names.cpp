@@ -1,5 +1,6 @@
 #include "gedscan/names.h"
 
+#include "common/blanks.h"
 #include "common/name_entry.h"
 
 namespace gedscan {
@@ -9,8 +10,7 @@ common::NameNumber NameTable::add(std::string_view text, NameMode mode) {
   text = text.substr(0, text.find('\0'));
   std::string copied;
   if (mode == NameMode::place) {
-    const auto first = text.find_first_not_of(' ');
-    text = first == std::string_view::npos ? std::string_view{} : text.substr(first);
+    text = common::trim_left(text);
     for (std::size_t i = 0; i < text.size() && text[i] != ',' && copied.size() < common::kNameTextMax; ++i) {
       copied += text[i];
     }

@@ -2,21 +2,18 @@
 
 #include <array>
 
+#include "common/blanks.h"
+
 namespace gedscan {
 namespace {
 
-std::string_view skip_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view{} : s.substr(first);
-}
-
 // The tag word and the text after it, or nothing when the cross-reference is not closed.
 std::string_view after_cross_reference(std::string_view text) {
-  text = skip_blanks(text);
+  text = common::trim_left(text);
   if (!text.starts_with('@')) return text;
   const auto close = text.find('@', 1);
   if (close == std::string_view::npos) return {};
-  return skip_blanks(text.substr(close + 1));
+  return common::trim_left(text.substr(close + 1));
 }
 
 std::size_t word_length(std::string_view s) {
@@ -35,7 +32,7 @@ struct Path {
 Path split_path(std::string_view path) {
   Path p;
   while (true) {
-    path = skip_blanks(path);
+    path = common::trim_left(path);
     if (path.empty() || p.count == kMaxPathTags) break;
     const auto len = path.find(' ');
     p.tags[static_cast<std::size_t>(p.count++)] = path.substr(0, len);
@@ -57,7 +54,7 @@ bool walk(const Node& node, const Path& path, int depth, const std::function<boo
 }  // namespace
 
 std::string_view cross_reference(std::string_view text) {
-  text = skip_blanks(text);
+  text = common::trim_left(text);
   if (!text.starts_with('@')) return {};
   const auto close = text.find('@', 1);
   return close == std::string_view::npos ? text : text.substr(0, close + 1);
@@ -71,7 +68,7 @@ std::string_view tag(std::string_view text) {
 std::string_view value(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
-  return skip_blanks(rest);
+  return common::trim_left(rest);
 }
 
 std::string_view value_after_first_blank(std::string_view text) {

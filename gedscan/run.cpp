@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/blanks.h"
 #include "common/file_io.h"
 #include "common/intermediate_records.h"
 #include "gedscan/charset.h"
@@ -31,12 +32,6 @@ constexpr OutputFile kIntermediateFiles[] = {
     {"MARRIAGE.KRW", "Could not open MARRIAGE.KRW output file!"},
     {"NAMES.KRW", "Could not open NAMES.KRW output file!"},
 };
-
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 // Where a message that ends the run is shown and listed; the run then ends with exit code 1.
 class Stopper {
@@ -102,7 +97,7 @@ int run(const Options& options, Screen& screen) {
   // never happened, and empty intermediate files would go on to replace a good database.
   if (!typed) return stopper.fatal("No GEDCOM file name was given.");
   // The name opens the file as typed; shown and listed, it is text like any other.
-  const std::string name = trim(*typed);
+  const std::string name(common::trim(*typed, " \t"));
   const std::string shown_name =
       to_cp437(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
                Charset::utf8);

@@ -1,5 +1,6 @@
 #include "krw/code_list.h"
 
+#include "common/number_text.h"
 #include "krw/item_file.h"
 
 namespace krw {
@@ -17,14 +18,10 @@ std::optional<std::string> list_to_codes(std::string_view list) {
   std::string codes;
   while (!list.empty()) {
     const std::size_t comma = list.find(',');
-    std::string_view part = list.substr(0, comma);
+    const std::string_view part = list.substr(0, comma);
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    int value = 0;
-    for (std::size_t i = 0; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i) {
-      value = value * 10 + (part[i] - '0');
-      if (value > 255) return std::nullopt;
-    }
+    const long value = common::leading_number(part, " ", common::Sign::not_allowed).value;
+    if (value > 255) return std::nullopt;
     codes += static_cast<char>(value);
   }
   return codes;

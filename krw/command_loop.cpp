@@ -1,8 +1,9 @@
 #include "krw/command_loop.h"
 
-#include <cctype>
 #include <string>
 
+#include "common/blanks.h"
+#include "common/number_text.h"
 #include "krw/details_chart.h"
 #include "krw/print_menu.h"
 #include "krw/tree_marking.h"
@@ -11,15 +12,11 @@
 namespace krw {
 namespace {
 
-// The value of a page number as it stands on the screen or in a child line; blanks give 0.
+// The value of a page number as it stands on the screen or in a child line; blanks, or anything but a
+// number, give 0.
 long number_in(std::string_view text) {
-  long value = 0;
-  for (char c : text) {
-    if (c == ' ') continue;
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+  const auto n = common::leading_number(text, " ", common::Sign::not_allowed);
+  return common::trim(text.substr(n.end)).empty() ? n.value : 0;
 }
 
 class Loop {

@@ -1,5 +1,8 @@
 #include "krw/item_file.h"
 
+#include "common/blanks.h"
+#include "common/number_text.h"
+
 namespace krw {
 namespace {
 
@@ -63,7 +66,7 @@ std::optional<std::string> ItemReader::text() {
     const std::size_t start = at_;
     while (at_ < bytes_.size() && bytes_[at_] != ',' && !is_line_end(bytes_[at_])) ++at_;
     value = std::string(bytes_.substr(start, at_ - start));
-    while (!value.empty() && is_blank(value.back())) value.pop_back();
+    value = std::string(common::trim_right(value, " \t"));
     if (value.find('"') != std::string::npos) {
       note("a text holds a stray quote");
       return std::nullopt;
@@ -80,19 +83,13 @@ std::optional<int> ItemReader::number() {
     note("the file ends too early");
     return std::nullopt;
   }
-  bool negative = false;
-  if (bytes_[at_] == '-' || bytes_[at_] == '+') negative = bytes_[at_++] == '-';
-  long value = 0;
-  std::size_t digits = 0;
-  for (; at_ < bytes_.size() && bytes_[at_] >= '0' && bytes_[at_] <= '9'; ++at_, ++digits) {
-    // Past 16 bits the value is wrong anyway; stop it growing without bound.
-    if (value <= 32768) value = value * 10 + (bytes_[at_] - '0');
-  }
-  if (digits == 0) {
+  const auto read = common::leading_number(bytes_.substr(at_), "");
+  at_ += read.end;
+  if (read.digits == 0) {
     note("a number is missing");
     return std::nullopt;
   }
-  if (negative) value = -value;
+  const long value = read.value;
   if (value < -32768 || value > 32767) {
     note("a number does not fit 16 bits");
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/blanks.h"
 #include "common/text_case.h"
 #include "krw/code_list.h"
 #include "krw/record_text.h"
@@ -166,8 +167,7 @@ class IndexJob {
   }
 
   std::string name_text(const IndividualRecord& rec) const {
-    std::string name = b_.db.name_text(rec.given1) + " " + b_.db.name_text(rec.given2);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
+    std::string name(common::trim_right(b_.db.name_text(rec.given1) + " " + b_.db.name_text(rec.given2)));
     name += title_suffix(b_.db, rec.title);
     return name.empty() || name == " " ? "First name unknown" : name;
   }

@@ -1,21 +1,21 @@
 #include <algorithm>
-#include <cctype>
 
+#include "common/number_text.h"
+#include "common/text_case.h"
 #include "krw/screen_kit.h"
 #include "platform/keys.h"
 
 namespace krw {
 namespace {
 
-bool four_digits(std::string_view text, std::size_t at) {
-  if (at + 4 > text.size()) return false;
-  for (std::size_t i = at; i < at + 4; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  }
-  return true;
+// "@rrcc" places the cursor: four digits must follow the "@".
+bool places_cursor(std::string_view text, std::size_t at) {
+  return common::leading_number(text.substr(at, 4), "", common::Sign::not_allowed).digits == 4;
 }
 
-int two_digits(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+int number_at(std::string_view text, std::size_t at, std::size_t length) {
+  return static_cast<int>(common::leading_number(text.substr(at, length)).value);
+}
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::string ScreenKit::wait_key() { return console_.wait_key(screen_); }
 
 std::string ScreenKit::wait_key_upper() {
   std::string key = wait_key();
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
+  if (key.size() == 1) key[0] = common::to_upper_ascii(key[0]);
   return key;
 }
 
@@ -44,8 +44,8 @@ void ScreenKit::show_prompt(std::string_view text) {
       highlighted = !highlighted;
       set_colour(highlighted ? colours_.highlight_fg : colours_.dialog_fg, colours_.dialog_bg);
       ++i;
-    } else if (c == '@' && four_digits(text, i + 1)) {
-      locate(two_digits(text, i + 1), two_digits(text, i + 3));
+    } else if (c == '@' && places_cursor(text, i + 1)) {
+      locate(number_at(text, i + 1, 2), number_at(text, i + 3, 2));
       i += 5;
     } else {
       write(std::string_view(&text[i], 1));
@@ -85,7 +85,7 @@ int ScreenKit::read_number(int default_value) {
   }
   show_cursor(false);
   if (key[0] == platform::key::escape) return default_value;
-  return typed.empty() ? 0 : std::stoi(typed);
+  return static_cast<int>(common::leading_number(typed).value);
 }
 
 std::string ScreenKit::edit_text(std::string text, std::size_t max_length) {

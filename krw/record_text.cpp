@@ -4,10 +4,6 @@
 
 namespace krw {
 
-std::string two_digits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
-
-std::string spaces(long n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
-
 std::string title_suffix(const Database& db, long title) {
   const std::string text = db.name_text(title);
   return text.empty() ? text : " " + text;
@@ -24,11 +20,9 @@ std::string place_text(const Database& db, const common::Place& place) {
     if (!part.empty()) text += ", " + part;
   }
   if (text.size() < 2) return {};
-  text.erase(0, 2);
-  const auto end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  if (text.size() > 64) text.resize(64);
-  return text;
+  std::string joined(common::trim_right(std::string_view(text).substr(2)));
+  if (joined.size() > 64) joined.resize(64);
+  return joined;
 }
 
 std::string month_abbrev(int month) {

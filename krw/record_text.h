@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 #include "common/types.h"
 #include "krw/database.h"
@@ -21,9 +22,7 @@ std::string year_text(common::DateCode date);
 // The name fitted to exactly `width` characters, dropping the second given name first when it is too long.
 std::string full_name(const Database& db, const IndividualRecord& r, int width);
 using common::right_aligned;
-// A number of 0 to 99 in two digits, with a leading zero.
-std::string two_digits(int value);
-// `n` blanks; none when n is not above 0 (margins come from settings a person may have set to anything).
-std::string spaces(long n);
+using common::spaces;
+using common::two_digits;
 
 }  // namespace krw

@@ -1,7 +1,6 @@
 #include "krw/three_generation_chart.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "krw/code_list.h"
 #include "krw/details_chart.h"
@@ -22,29 +21,16 @@ std::string screen_copy(const ScreenKit& kit, int row, int margin) {
   return spaces(margin) + kit.screen().row_text(row, 4, 77);
 }
 
-// The value of the digits at the start of a text, after blanks, with an optional sign; 0 without digits.
-long leading_number(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value < 100000000; ++i) {
-    value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
 // "dd mmm yyyy" as a date code: the day from the first two characters, the month from characters 4 to 6
 // (case matters), the year from the last four.
 long typed_date_code(std::string_view text) {
   constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec   ";
-  const long day = leading_number(text.substr(0, 2));
+  const long day = common::leading_number(text.substr(0, 2)).value;
   const std::string_view month_text = text.size() > 3 ? text.substr(3, 3) : std::string_view();
   // No month typed is no month (and ESC, which types nothing, prints nothing).
   const std::size_t found = month_text.empty() ? std::string_view::npos : kMonths.find(month_text);
   const long month = found == std::string_view::npos ? 0 : static_cast<long>(found + 3) / 3;
-  const long year = leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text);
+  const long year = common::leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text).value;
   return year * 10000 + month * 100 + day;
 }
 

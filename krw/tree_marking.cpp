@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "common/blanks.h"
 #include "common/file_io.h"
 #include "krw/item_file.h"
 #include "platform/files.h"
@@ -26,12 +27,7 @@ void tell(ScreenKit& kit, std::string_view message) {
 
 std::string ask_file_name(ScreenKit& kit, std::string_view prompt) {
   kit.show_prompt(prompt);
-  std::string name = kit.edit_text("", kMaxFileName);
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  name.erase(0, first);
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
+  return std::string(common::trim(kit.edit_text("", kMaxFileName)));
 }
 
 // The child the person picks; 0 when none (the error beep for no children, ESC or an empty answer).

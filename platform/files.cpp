@@ -1,13 +1,15 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
+
+#include "common/text_case.h"
 
 namespace platform {
 namespace {
 
-char fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+// Names on disk are UTF-8: only a to z have capitals here, so that no byte of a longer letter is changed.
+char fold(char c) { return common::to_upper_ascii(c); }
 
 }  // namespace
 
