@@ -3,6 +3,4 @@
 krw_bench(dbbuild_bench
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/dbbuild_bench.cpp
-    ${PROJECT_SOURCE_DIR}/tests/dbbuild/family_files.cpp
-    ${PROJECT_SOURCE_DIR}/tests/dbbuild/family_generator.cpp
-  LIBS dbbuild_lib)
+  LIBS dbbuild_lib testing_support)

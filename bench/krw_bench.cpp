@@ -4,7 +4,7 @@
 
 #include <stdlib.h>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "common/file_io.h"
 #include "krw/family_page.h"
 #include "krw/name_index.h"
@@ -15,9 +15,9 @@
 namespace {
 
 // 32767 people in 16383 couples; couple k has the four children 4k-1 to 4k+2.
-common::FamilyBuilder& largest_family() {
-  static common::FamilyBuilder family = [] {
-    common::FamilyBuilder f;
+testing_support::FamilyBuilder& largest_family() {
+  static testing_support::FamilyBuilder family = [] {
+    testing_support::FamilyBuilder f;
     const int people = common::kMaxRecords;
     for (int p = 1; p <= people; ++p) {
       f.person("Given" + std::to_string(p) + " Second /Surname" + std::to_string(p % 997) + "/",

@@ -16,7 +16,7 @@
 #include "common/intermediate_records.h"
 #include "dbbuild/conversion.h"
 #include "dbbuild/link_check.h"
-#include "tests/dbbuild/family_files.h"
+#include "testing/family_files.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ dbbuild::IntermediateFiles record_files(Bytes& in, bool fold_links) {
 
 // Husbands of sex "M", wives of sex "F", each child in one family at most and never its own parent.
 dbbuild::IntermediateFiles described_files(Bytes& in) {
-  dbbuild::testing::FamilyFiles f;
+  testing_support::FamilyFiles f;
   const int people = 2 + in.next() % 40;
   for (int i = 0; i < people; ++i) {
     f.person("P" + std::to_string(i + 1), "S", (in.next() & 1) != 0 ? 'F' : 'M');

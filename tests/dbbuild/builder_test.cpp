@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "dbbuild/link_check.h"
+#include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::FamilyFiles;
 
 using common::Event;
 using common::IndividualRecord;

@@ -3,12 +3,17 @@
 #include <functional>
 
 #include "dbbuild/link_check.h"
+#include "testing/family_files.h"
+#include "testing/family_generator.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
-#include "tests/dbbuild/family_generator.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::cousin_marriage;
+using testing_support::FamilyFiles;
+using testing_support::FamilyShape;
+using testing_support::generate_family;
 
 // The screen from the collapse check to the new total.
 std::string collapse_screen(const Converted& c) {

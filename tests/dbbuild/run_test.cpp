@@ -11,11 +11,15 @@
 
 #include "common/file_io.h"
 #include "dbbuild/conversion.h"
+#include "testing/family_files.h"
+#include "testing/files.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::FamilyFiles;
+using testing_support::write_file;
 
 namespace fs = std::filesystem;
 
@@ -128,9 +132,9 @@ TEST_F(RunTest, AMissingOrEmptyInputEndsTheRunAndKeepsThePreviousDatabase) {
     for (const auto& k : cases) {
       SCOPED_TRACE(std::string(k.name) + (empty ? " empty" : " missing"));
       small_family().write_to(folder_);
-      write_bytes(folder_ / "INDIVGED.KRW", kOldDatabase);
+      write_file(folder_ / "INDIVGED.KRW", kOldDatabase);
       fs::remove(folder_ / k.name);
-      if (empty) write_bytes(folder_ / k.name, {});
+      if (empty) write_file(folder_ / k.name, "");
       EXPECT_EQ(run(), 1);
       EXPECT_EQ(screen_, std::string(" \n \nConverting GEDCOM input into KRW format.  Please wait.\n\n") +
                              k.message + "\n\n");
@@ -169,10 +173,10 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
     SCOPED_TRACE(k.what);
     IntermediateFiles files = small_family().files();
     k.damage(files);
-    write_bytes(folder_ / "PEOPLE.KRW", common::encode_people_file(files.people));
-    write_bytes(folder_ / "MARRIAGE.KRW", common::encode_marriage_file(files.marriages));
-    write_bytes(folder_ / "NAMES.KRW", files.names);
-    write_bytes(folder_ / "INDIVGED.KRW", kOldDatabase);
+    write_file(folder_ / "PEOPLE.KRW", common::encode_people_file(files.people));
+    write_file(folder_ / "MARRIAGE.KRW", common::encode_marriage_file(files.marriages));
+    write_file(folder_ / "NAMES.KRW", files.names);
+    write_file(folder_ / "INDIVGED.KRW", kOldDatabase);
     EXPECT_EQ(run(), 1);
     EXPECT_NE(screen_.find(std::string("\n\n") + k.message + "\n\n"), std::string::npos) << screen_;
     EXPECT_EQ(file("INDIVGED.KRW"), kOldDatabase);
@@ -185,7 +189,7 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
     small_family().write_to(folder_);
     std::vector<std::uint8_t> bytes = file(name);
     bytes.insert(bytes.end(), 6, 0);
-    write_bytes(folder_ / name, bytes);
+    write_file(folder_ / name, bytes);
     EXPECT_EQ(run(), 1);
     EXPECT_NE(screen_.find(std::string("File ") + name +
                            " is incomplete: its length is not a whole number of records.\n"),
@@ -201,7 +205,7 @@ TEST_F(RunTest, AFailedConversionLeavesThePreviousDatabaseAsItWas) {
   const int pat = f.person("Pat", "Same");
   f.family(pat, pat);
   f.write_to(folder_);
-  write_bytes(folder_ / "INDIVGED.KRW", kOldDatabase);
+  write_file(folder_ / "INDIVGED.KRW", kOldDatabase);
   EXPECT_EQ(run(), 1);
   EXPECT_NE(screen_.find("Unable to remove the previous collapse."), std::string::npos);
   EXPECT_EQ(screen_.find("Conversion complete."), std::string::npos);
@@ -222,10 +226,10 @@ TEST_F(RunTest, ADatabaseThatCannotBeWrittenIsReportedAsAFailure) {
 
 TEST_F(RunTest, FileNamesAreMatchedWithoutRegardToCase) {
   const IntermediateFiles files = small_family().files();
-  write_bytes(folder_ / "people.krw", common::encode_people_file(files.people));
-  write_bytes(folder_ / "Marriage.Krw", common::encode_marriage_file(files.marriages));
-  write_bytes(folder_ / "names.KRW", files.names);
-  write_bytes(folder_ / "indivged.krw", kOldDatabase);
+  write_file(folder_ / "people.krw", common::encode_people_file(files.people));
+  write_file(folder_ / "Marriage.Krw", common::encode_marriage_file(files.marriages));
+  write_file(folder_ / "names.KRW", files.names);
+  write_file(folder_ / "indivged.krw", kOldDatabase);
   ASSERT_EQ(run(), 0) << screen_;
   EXPECT_EQ(file("indivged.krw"), convert(files).bytes);
   EXPECT_EQ(folder_names(),

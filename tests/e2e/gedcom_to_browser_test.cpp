@@ -12,7 +12,7 @@
 #include "krw/start_up.h"
 #include "krw/tables.h"
 #include "platform/memory_console.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

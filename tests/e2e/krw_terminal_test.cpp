@@ -6,9 +6,9 @@
 
 #include <sys/stat.h>
 
-#include "common/family_builder.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/tmux_pane.h"
+#include "testing/family_builder.h"
+#include "testing/temp_folder.h"
+#include "testing/tmux_pane.h"
 
 #include <chrono>
 #include <thread>
@@ -21,7 +21,7 @@ using testing_support::TmuxPane;
 const std::string kKrw = std::string(KRW_BIN_DIR) + "/krw";
 
 void write_family(const std::filesystem::path& folder) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   const auto adam = f.person("Adam /Fern/", 'M', {.birth = 18400101, .birth_place = "Leeds, Yorkshire"});
   const auto bea = f.person("Bea /Gale/", 'F', {.birth = 18420202});
   const auto carl = f.person("Carl /Fern/", 'M', {.birth = 18650303});

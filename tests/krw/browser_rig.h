@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "common/name_entry.h"
 #include "krw/family_page.h"
 #include "krw/line_output.h"
 #include "platform/memory_channel.h"
 #include "platform/memory_console.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace krw::testing {
 
@@ -19,7 +19,7 @@ inline platform::LocalTime fixed_time() { return {2024, 3, 5, 14, 30, 0}; }
 // A browser on a memory console over a database described in the test with a FamilyBuilder, with a
 // printer that writes into memory and keeps its files in a folder of its own.
 struct BrowserRig {
-  common::FamilyBuilder family;
+  testing_support::FamilyBuilder family;
   platform::Screen screen;
   platform::MemoryConsole console;
   Database db;

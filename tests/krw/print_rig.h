@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/krw/browser_rig.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace krw::testing {
 

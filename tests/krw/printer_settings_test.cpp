@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace krw {
 namespace {

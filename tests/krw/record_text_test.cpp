@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "common/name_entry.h"
 
 namespace krw {
@@ -31,7 +31,7 @@ class NamedDatabase : public ::testing::Test {
     return Database(common::encode_individual_file(family.records()),
                     common::encode_names_file(family.names()));
   }
-  common::FamilyBuilder family;
+  testing_support::FamilyBuilder family;
 };
 
 TEST_F(NamedDatabase, PlaceTextJoinsTheLevelsThatHaveText) {

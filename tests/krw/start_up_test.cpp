@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "krw/printer_settings.h"
 #include "platform/memory_console.h"
 #include "tests/krw/browser_rig.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace krw {
 namespace {
@@ -32,7 +32,7 @@ class StartUp : public ::testing::Test {
  protected:
   // A couple with a child, written as lower-case file names to show the matching ignores case.
   void write_database(const std::filesystem::path& folder, bool with_names = true) {
-    common::FamilyBuilder f;
+    testing_support::FamilyBuilder f;
     const auto a = f.person("Abel /Ash/", 'M');
     const auto b = f.person("Bess /Birch/", 'F');
     const auto c = f.person("Cole /Ash/", 'M');
@@ -133,7 +133,7 @@ TEST_F(StartUp, ADatabaseWithoutACoupleSaysSo) {
   EXPECT_EQ(run_krw(), 1);
   EXPECT_EQ(screens().back().row_text(6, 23, 59), "The file INDIVGED.KRW holds no family");
 
-  common::FamilyBuilder single;
+  testing_support::FamilyBuilder single;
   single.person("Solo /One/", 'M');
   ASSERT_EQ(single.write(work.path()), "");
   console.type("x");

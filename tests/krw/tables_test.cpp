@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "common/name_entry.h"
 
 namespace krw {
 namespace {
 
-Database database_of(common::FamilyBuilder& family) {
+Database database_of(testing_support::FamilyBuilder& family) {
   return Database(common::encode_individual_file(family.records()),
                   common::encode_names_file(family.names()));
 }
 
 TEST(Tables, PagesAreGivenToCouplesInRecordOrder) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   const auto single = f.person("Ann /Alone/", 'F');
   const auto tom = f.person("Tom /Two/", 'M');
   const auto eve = f.person("Eve /First/", 'F');
@@ -38,7 +38,7 @@ TEST(Tables, PagesAreGivenToCouplesInRecordOrder) {
 }
 
 TEST(Tables, BothRecordsOfASplitPersonLeadToTheFamilyOfTheCopy) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   const auto father = f.person("Adam /Root/", 'M');
   const auto mother = f.person("Beth /Root/", 'F');
   const auto son = f.person("Carl /Root/", 'M');
@@ -67,7 +67,7 @@ TEST(Tables, BothRecordsOfASplitPersonLeadToTheFamilyOfTheCopy) {
 }
 
 TEST(Tables, RecordCountIsRoundedAndDamagedLinksStayInside) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   for (int i = 0; i < 10; ++i) f.person("X /Y/", 'M');
   auto bytes = common::encode_individual_file(f.records());
   bytes.resize(bytes.size() + 60, 0);

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "tests/dbbuild/family_generator.h"
+#include "testing/family_generator.h"
 
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace dbbuild::testing {
+namespace testing_support {
 namespace {
 
 class Random {
@@ -170,8 +170,6 @@ class Generator {
 
 }  // namespace
 
-FamilyFiles generate_family(const FamilyShape& shape) {
-  return Generator(shape).run();
-}
+FamilyFiles generate_family(const FamilyShape& shape) { return Generator(shape).run(); }
 
-}  // namespace dbbuild::testing
+}  // namespace testing_support

@@ -3,18 +3,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "testing/files.h"
 
 namespace testing_support {
-
-// The bytes of a file; empty when it cannot be read.
-inline std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
@@ -32,10 +27,7 @@ class TempFolder {
 
   const std::filesystem::path& path() const { return path_; }
   // A file of the folder, written or read whole.
-  void write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(path_ / name, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void write(const std::string& name, std::string_view bytes) const { write_file(path_ / name, bytes); }
   std::string read(const std::string& name) const { return read_file(path_ / name); }
 
  private:

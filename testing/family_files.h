@@ -8,7 +8,7 @@
 #include "common/types.h"
 #include "dbbuild/intermediate_files.h"
 
-namespace dbbuild::testing {
+namespace testing_support {
 
 // Intermediate files as gedscan writes them, from a compact description: people in INDI order, families
 // in FAM order with their CHIL lines in order. The family pass is applied as gedscan applies it: first
@@ -19,7 +19,8 @@ class FamilyFiles {
   int person(const std::string& given, const std::string& surname, char sex = 'M', common::DateCode birth = 0,
              const std::string& title = {});
   // A husband or wife of 0 is a missing partner. Returns the family's number.
-  int family(int husband, int wife, std::vector<int> children = {}, common::DateCode married = 0);
+  int family(int husband, int wife, std::vector<int> children = {}, common::DateCode married = 0,
+             const common::Place& place = {});
 
   // The person's record as pass 1 wrote it, for fields the description does not cover.
   common::PersonRecord& record(int person) { return people_[static_cast<std::size_t>(person - 1)]; }
@@ -27,7 +28,7 @@ class FamilyFiles {
   common::NameNumber name(const std::string& text);
 
   int people() const { return static_cast<int>(people_.size()); }
-  IntermediateFiles files() const;
+  dbbuild::IntermediateFiles files() const;
   void write_to(const std::filesystem::path& folder) const;
 
  private:
@@ -35,7 +36,7 @@ class FamilyFiles {
     int husband;
     int wife;
     std::vector<int> children;
-    common::DateCode married;
+    common::Event married;
   };
   std::vector<common::PersonRecord> people_;
   std::vector<Family> families_;
@@ -47,7 +48,4 @@ class FamilyFiles {
 // Dora.
 FamilyFiles cousin_marriage();
 
-// Writes bytes to folder / name.
-void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
-
-}  // namespace dbbuild::testing
+}  // namespace testing_support

@@ -1,11 +1,11 @@
-#include "tests/dbbuild/family_files.h"
+#include "testing/family_files.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "common/name_entry.h"
+#include "testing/files.h"
 
-namespace dbbuild::testing {
+namespace testing_support {
 
 common::NameNumber FamilyFiles::name(const std::string& text) {
   if (text.empty()) return 0;
@@ -30,13 +30,14 @@ int FamilyFiles::person(const std::string& given, const std::string& surname, ch
   return people();
 }
 
-int FamilyFiles::family(int husband, int wife, std::vector<int> children, common::DateCode married) {
-  families_.push_back({husband, wife, std::move(children), married});
+int FamilyFiles::family(int husband, int wife, std::vector<int> children, common::DateCode married,
+                        const common::Place& place) {
+  families_.push_back({husband, wife, std::move(children), {married, place}});
   return static_cast<int>(families_.size());
 }
 
-IntermediateFiles FamilyFiles::files() const {
-  IntermediateFiles out;
+dbbuild::IntermediateFiles FamilyFiles::files() const {
+  dbbuild::IntermediateFiles out;
   out.people = people_;
   auto& people = out.people;
   auto& marriages = out.marriages;
@@ -64,7 +65,7 @@ IntermediateFiles FamilyFiles::files() const {
     common::MarriageRecord rec;
     rec.husband = static_cast<std::int16_t>(f.husband);
     rec.wife = static_cast<std::int16_t>(f.wife);
-    rec.marriage.date = f.married;
+    rec.marriage = f.married;
     for (int c : f.children) {
       person(c).child_of = m;
       if (rec.first_child != 0) person(c).next_sibling = rec.first_child;
@@ -93,16 +94,11 @@ FamilyFiles cousin_marriage() {
   return f;
 }
 
-void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 void FamilyFiles::write_to(const std::filesystem::path& folder) const {
-  const IntermediateFiles f = files();
-  write_bytes(folder / "PEOPLE.KRW", common::encode_people_file(f.people));
-  write_bytes(folder / "MARRIAGE.KRW", common::encode_marriage_file(f.marriages));
-  write_bytes(folder / "NAMES.KRW", f.names);
+  const dbbuild::IntermediateFiles f = files();
+  write_file(folder / "PEOPLE.KRW", common::encode_people_file(f.people));
+  write_file(folder / "MARRIAGE.KRW", common::encode_marriage_file(f.marriages));
+  write_file(folder / "NAMES.KRW", f.names);
 }
 
-}  // namespace dbbuild::testing
+}  // namespace testing_support

@@ -1,13 +1,18 @@
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 #include "common/file_io.h"
 #include "common/name_entry.h"
 
-namespace common {
+using common::IndividualRecord;
+using common::NameNumber;
+using common::Place;
+
+namespace testing_support {
 namespace {
 
 std::vector<std::string_view> words(std::string_view text) {
@@ -27,7 +32,7 @@ std::vector<std::string_view> words(std::string_view text) {
 
 NameNumber FamilyBuilder::add_name(std::string_view text) {
   if (text.empty()) return 0;
-  names_.emplace_back(text.substr(0, kNameTextMax));
+  names_.emplace_back(text.substr(0, common::kNameTextMax));
   return static_cast<NameNumber>(names_.size());
 }
 
@@ -105,14 +110,14 @@ Couple FamilyBuilder::marry(RecordNumber husband, RecordNumber wife, const Weddi
     return n;
   };
   const Couple couple{partner_record(husband, 'M'), partner_record(wife, 'F')};
-  const Place husband_place = add_place(wedding.place);
-  const Place wife_place = add_place(wedding.place);
+  // One family record in the intermediate files gives both partners the same marriage event.
+  const common::Event marriage{wedding.date, add_place(wedding.place)};
   const RecordNumber first_child = children.empty() ? 0 : children.front();
-  for (const auto& [self, other, place] : {std::tuple{couple.husband, couple.wife, husband_place},
-                                           std::tuple{couple.wife, couple.husband, wife_place}}) {
+  for (const auto& [self, other] :
+       {std::pair{couple.husband, couple.wife}, std::pair{couple.wife, couple.husband}}) {
     IndividualRecord& r = record(self);
     r.spouse = other;
-    r.marriage = {wedding.date, place};
+    r.marriage = marriage;
     r.first_child = first_child;
   }
   // The father is the husband's record of this marriage when it is a man's, else his first record.
@@ -166,11 +171,12 @@ void FamilyBuilder::rank_index() {
 }
 
 std::string FamilyBuilder::write(const std::filesystem::path& folder) {
-  if (auto error = write_file_atomically(folder / "INDIVGED.KRW", encode_individual_file(records_));
+  if (auto error =
+          common::write_file_atomically(folder / "INDIVGED.KRW", common::encode_individual_file(records_));
       !error.empty()) {
     return error;
   }
-  return write_file_atomically(folder / "NAMES.KRW", encode_names_file(names_));
+  return common::write_file_atomically(folder / "NAMES.KRW", common::encode_names_file(names_));
 }
 
-}  // namespace common
+}  // namespace testing_support

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "tests/dbbuild/family_files.h"
+#include "testing/family_files.h"
 
-namespace dbbuild::testing {
+namespace testing_support {
 
 // A made-up family grown generation by generation from a founder couple (persons 1 and 2), the same for
 // the same options. Shares are of the families (or people) made.
@@ -24,4 +24,4 @@ struct FamilyShape {
 
 FamilyFiles generate_family(const FamilyShape& shape);
 
-}  // namespace dbbuild::testing
+}  // namespace testing_support
