@@ -1,14 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
+
+#include "testing/wait.h"
 
 namespace testing_support {
 
@@ -64,12 +64,7 @@ class TmuxPane {
 
   // Waits until the pane shows `text`; false after `seconds` without it.
   bool wait_for(std::string_view text, double seconds = 15) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return wait_until([&] { return screen().find(text) != std::string::npos; }, seconds);
   }
 
  private:
