@@ -46,24 +46,22 @@ const fs::path& work_folder() {
 const std::string& generated_file() {
   static const std::string path = [] {
     const fs::path p = work_folder() / "generated.ged";
-    const std::string command = "python3 " KRW_SHARED_DIR "/tools/gen_gedcom.py --people 11500 --seed 1 "
-                                "--no-places --out '" + p.string() + "' > /dev/null";
+    const std::string command = "python3 '" KRW_GEDCOM_GENERATOR
+                                "' --people 11500 --seed 1 --no-places --out '" +
+                                p.string() + "' > /dev/null";
     if (std::system(command.c_str()) != 0) std::abort();
     return p.string();
   }();
   return path;
 }
 
-std::string shared_file(const char* name) { return std::string(KRW_SHARED_DIR "/gedcom/") + name; }
+std::string shared_file(const char* name) { return std::string(KRW_GEDCOM_SAMPLES "/") + name; }
 
 std::string file_for(int which) {
   switch (which) {
-    case 0:
-      return shared_file("Queen.ged");
-    case 1:
-      return shared_file("pres2020.ged");
-    default:
-      return generated_file();
+    case 0: return shared_file("Queen.ged");
+    case 1: return shared_file("pres2020.ged");
+    default: return generated_file();
   }
 }
 
@@ -87,8 +85,8 @@ void BM_CatToDevNull(benchmark::State& state) {
 
 void BM_GedscanProgram(benchmark::State& state) {
   const std::string file = file_for(static_cast<int>(state.range(0)));
-  const std::string command = "cd '" + work_folder().string() + "' && echo '" + file + "' | '" KRW_BIN_DIR
-                              "/gedscan' > /dev/null";
+  const std::string command =
+      "cd '" + work_folder().string() + "' && echo '" + file + "' | '" KRW_BIN_DIR "/gedscan' > /dev/null";
   for (auto _ : state) shell(command);
   label(state, file);
 }

@@ -12,11 +12,11 @@
 #include "krw/app/start_up.h"
 #include "krw/data/tables.h"
 #include "platform/memory_console.h"
+#include "testing/gedcom_samples.h"
 #include "testing/temp_folder.h"
 
 namespace {
 
-const std::filesystem::path kGedcom = std::filesystem::path(KRW_SHARED_DIR) / "gedcom";
 const std::string kBin = KRW_BIN_DIR;
 
 int run_in(const std::filesystem::path& folder, const std::string& command) {
@@ -35,9 +35,12 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.file; }
 class GedcomToBrowser : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GedcomToBrowser, ConvertsAndEveryPageOpens) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   const Case& c = GetParam();
   testing_support::TempFolder work;
-  ASSERT_EQ(run_in(work.path(), "echo '" + (kGedcom / c.file).string() + "' | " + kBin + "/gedscan"), 0);
+  ASSERT_EQ(run_in(work.path(),
+                   "echo '" + testing_support::gedcom_sample(c.file).string() + "' | " + kBin + "/gedscan"),
+            0);
   ASSERT_EQ(run_in(work.path(), kBin + "/dbbuild"), 0);
 
   const auto people = common::read_whole_file(work.path() / "PEOPLE.KRW");
@@ -113,14 +116,18 @@ TEST(GedcomToBrowser, AccentedNamesArriveInTheBrowser) {
 // A file that gedscan cannot finish (Queen.ged names children it does not hold) leaves nothing that
 // dbbuild would take for a family, and a database already there stays as it was.
 TEST(GedcomToBrowser, AStoppedConversionLeavesThePreviousDatabase) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   testing_support::TempFolder work;
-  ASSERT_EQ(run_in(work.path(), "echo '" + (kGedcom / "Simpsons.ged").string() + "' | " + kBin + "/gedscan"),
+  ASSERT_EQ(run_in(work.path(), "echo '" + testing_support::gedcom_sample("Simpsons.ged").string() + "' | " +
+                                    kBin + "/gedscan"),
             0);
   ASSERT_EQ(run_in(work.path(), kBin + "/dbbuild"), 0);
   const auto before = common::read_whole_file(work.path() / "INDIVGED.KRW");
   ASSERT_TRUE(before);
 
-  EXPECT_EQ(run_in(work.path(), "echo '" + (kGedcom / "Queen.ged").string() + "' | " + kBin + "/gedscan"), 1);
+  EXPECT_EQ(run_in(work.path(), "echo '" + testing_support::gedcom_sample("Queen.ged").string() + "' | " +
+                                    kBin + "/gedscan"),
+            1);
   EXPECT_EQ(run_in(work.path(), kBin + "/dbbuild"), 1);
   EXPECT_EQ(common::read_whole_file(work.path() / "INDIVGED.KRW"), before);
 }

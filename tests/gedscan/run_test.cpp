@@ -14,6 +14,7 @@
 #include "gedscan/run.h"
 #include "gedscan/screen.h"
 #include "gedscan_fixture.h"
+#include "testing/gedcom_samples.h"
 
 namespace gedscan {
 namespace {
@@ -239,6 +240,7 @@ TEST(Run, NoFileNameAtTheEndOfInputIsAFailure) {
 // The public GEDCOM files people bring: each converts to the right counts, or stops where the file
 // names a child it does not hold.
 TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   struct Case {
     const char* file;
     int exit_code;
@@ -256,7 +258,7 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
   };
   for (const auto& c : cases) {
     WorkFolder folder;
-    PlainScreen screen({std::string(KRW_SHARED_DIR "/gedcom/") + c.file});
+    PlainScreen screen({testing_support::gedcom_sample(c.file).string()});
     EXPECT_EQ(run(options_for(folder), screen), c.exit_code) << c.file;
     EXPECT_EQ(folder.read("PEOPLE.KRW").size(), c.people * common::kPersonRecordSize) << c.file;
     EXPECT_EQ(folder.read("MARRIAGE.KRW").size(), c.families * common::kMarriageRecordSize) << c.file;
@@ -270,8 +272,9 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
 }
 
 TEST(SharedFiles, QueenStopsAtAChildItDoesNotHoldAfterReadingEveryIndividual) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   WorkFolder folder;
-  PlainScreen screen({KRW_SHARED_DIR "/gedcom/Queen.ged"});
+  PlainScreen screen({testing_support::gedcom_sample("Queen.ged").string()});
   EXPECT_EQ(run(options_for(folder), screen), 1);
   EXPECT_EQ(screen.lines[3], "Processing Person    4683");
   EXPECT_EQ(screen.lines.back(), "Cannot find child XREF.");
@@ -293,6 +296,7 @@ std::vector<std::string> names_of(const TempFolder& folder) {
 }
 
 TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   struct Case {
     const char* file;
     const char* name;  // an entry that only a right conversion gives
@@ -308,7 +312,7 @@ TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
   };
   for (const auto& c : cases) {
     WorkFolder folder;
-    PlainScreen screen({std::string(KRW_SHARED_DIR "/gedcom/") + c.file});
+    PlainScreen screen({testing_support::gedcom_sample(c.file).string()});
     ASSERT_EQ(run(options_for(folder), screen), 0) << c.file;
     const auto names = names_of(folder);
     bool found = false;
