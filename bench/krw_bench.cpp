@@ -21,7 +21,7 @@ testing_support::FamilyBuilder& largest_family() {
     const int people = common::kMaxRecords;
     for (int p = 1; p <= people; ++p) {
       f.person("Given" + std::to_string(p) + " Second /Surname" + std::to_string(p % 997) + "/",
-               p % 2 ? 'M' : 'F',
+               p % 2 != 0 ? 'M' : 'F',
                {.birth = 18000000 + (p % 200) * 10000 + 101,
                 .birth_place = "Town, County, Country",
                 .death = 19000000 + (p % 90) * 10000});

@@ -60,13 +60,9 @@ class CollapsePass {
     start_from_record_1();
     for (;;) {
       switch (walk()) {
-        case RoundEnd::clean:
-          return true;
-        case RoundEnd::failed:
-          return false;
-        case RoundEnd::collapsed:
-          start_next_round();
-          break;
+        case RoundEnd::clean: return true;
+        case RoundEnd::failed: return false;
+        case RoundEnd::collapsed: start_next_round(); break;
       }
     }
   }
@@ -199,9 +195,7 @@ class CollapsePass {
             }
           }
           break;
-        default:
-          stack_.pop_back();
-          break;
+        default: stack_.pop_back(); break;
       }
     }
     return RoundEnd::clean;

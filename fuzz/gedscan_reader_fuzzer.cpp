@@ -49,7 +49,8 @@ void check_files(const gedscan::Conversion& c) {
   }
   const auto name_ok = [&](common::NameNumber n) { return n >= 0 && n <= names; };
   for (const auto& p : c.people()) {
-    require(name_ok(p.surname) && name_ok(p.given1) && name_ok(p.given2) && name_ok(p.given3) && name_ok(p.title));
+    require(name_ok(p.surname) && name_ok(p.given1) && name_ok(p.given2) && name_ok(p.given3) &&
+            name_ok(p.title));
     for (const auto* e : {&p.birth, &p.christening, &p.death, &p.burial}) {
       for (auto level : e->place.level) require(name_ok(level));
     }

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "krw/app/start_up.h"
 #include "platform/ncurses_console.h"
-
-extern char** environ;
 
 namespace {
 

@@ -224,7 +224,10 @@ class IndexJob {
       previous_ = key;
       // A record without any name (a partner the database builder added) is left out.
       if (!(field.starts_with("First name unknown") && rec.surname == 0)) {
-        send(common::spaces(margin_ + 1) + field + trailing, true);
+        std::string entry = common::spaces(margin_ + 1);
+        entry += field;
+        entry += trailing;
+        send(entry, true);
         ++lines_;
       }
       ++done_;

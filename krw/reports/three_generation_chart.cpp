@@ -167,9 +167,8 @@ class ChartOptions {
       kit_.write_at(25, 40, common::right_aligned(page, 5));
       browse::draw_page(s_, page, true);
       if (kind != 'W' || on_last_wall_chart()) {
-        if (!double_sided) {
-          print_chart_page(s_, margin(), true);
-        } else if (pass == 1 && page % 2 == 1) {
+        // Double-sided, odd pages print in the first pass, even ones in the second at the left margin.
+        if (!double_sided || (pass == 1 && page % 2 == 1)) {
           print_chart_page(s_, margin(), true);
         } else if (pass == 2 && page % 2 == 0) {
           print_chart_page(s_, settings_.chart_left_margin, true);
@@ -253,7 +252,11 @@ void print_chart_page(browse::RunState& s, int margin, bool quiet) {
   int lines = 0;
   if (page.child_count() > 0) {
     for (const std::string& child : page.child_lines) {
-      print::send_line(p, indent + ui::box::vertical + " " + child + " " + ui::box::vertical, true);
+      std::string line = indent + ui::box::vertical + ' ';
+      line += child;
+      line += ' ';
+      line += ui::box::vertical;
+      print::send_line(p, line, true);
       ++lines;
     }
   } else {

@@ -59,7 +59,7 @@ struct Families : SessionRig {
 
 std::string page_of(const platform::Screen& s) { return s.row_text(23, 35, 44); }
 
-std::string prompt_row(std::string text) { return text + std::string(80 - text.size(), ' '); }
+std::string prompt_row(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 TEST(CommandLoop, TheMenuOffersWhatThePageHas) {
   Families rig;

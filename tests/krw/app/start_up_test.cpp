@@ -8,6 +8,7 @@
 #include "krw/print/printer_settings.h"
 #include "platform/memory_console.h"
 #include "testing/family_builder.h"
+#include "testing/files.h"
 #include "testing/temp_folder.h"
 #include "tests/krw/run_rig.h"
 
@@ -127,8 +128,8 @@ TEST_F(StartUp, TerminationWindowsNameTheMissingFiles) {
 }
 
 TEST_F(StartUp, ADatabaseWithoutACoupleSaysSo) {
-  std::ofstream(work.path() / "INDIVGED.KRW");
-  std::ofstream(work.path() / "NAMES.KRW");
+  testing_support::write_file(work.path() / "INDIVGED.KRW", "");
+  testing_support::write_file(work.path() / "NAMES.KRW", "");
   console.type("x");
   EXPECT_EQ(run_krw(), 1);
   EXPECT_EQ(screens().back().row_text(6, 23, 59), "The file INDIVGED.KRW holds no family");
@@ -142,8 +143,8 @@ TEST_F(StartUp, ADatabaseWithoutACoupleSaysSo) {
 }
 
 TEST_F(StartUp, AFileLongerThanRecordNumbersReachIsRefused) {
-  std::ofstream(work.path() / "INDIVGED.KRW");
-  std::ofstream(work.path() / "NAMES.KRW");
+  testing_support::write_file(work.path() / "INDIVGED.KRW", "");
+  testing_support::write_file(work.path() / "NAMES.KRW", "");
   const std::size_t largest = 32767 * 109 + 54;
   for (const auto& [size, refused] : {std::pair{largest, false}, std::pair{largest + 1, true}}) {
     std::filesystem::resize_file(work.path() / "INDIVGED.KRW", 0);

@@ -25,7 +25,7 @@ struct ThreeGenerations : BrowserRig {
     john = family.person("John Henry /Baker/", 'M', {.birth = 18500315, .death = 19100000});
     mary = family.person("Mary Ann /Clark/", 'F', {.birth = 18521224});
     for (int i = 1; i <= child_count; ++i) {
-      children.push_back(family.person("Child" + std::to_string(i) + " /Baker/", i % 2 ? 'M' : 'F',
+      children.push_back(family.person("Child" + std::to_string(i) + " /Baker/", i % 2 != 0 ? 'M' : 'F',
                                        {.birth = 18750000 + i * 10000}));
     }
     family.marry(hf, hm, {}, {john});

@@ -37,7 +37,7 @@ struct Tree : testing::BrowserRig {
   std::string prompt() const { return console.screens_at_keys().back().row_text(25); }
 };
 
-std::string row(std::string text) { return text + std::string(80 - text.size(), ' '); }
+std::string row(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 TEST(TreeMarking, TerminateSwitchesTheMarksOfTheChosenPeople) {
   Tree rig;

@@ -186,7 +186,7 @@ TEST_F(ScreenKitTest, TextFieldAppendsErasesAndGivesTheOldTextOnEsc) {
   EXPECT_EQ(console.beeps(), 1);
   EXPECT_EQ(screen.row_text(10, 1, 4), "    ");
 
-  console.press("\0H");  // an arrow key has no character
+  console.press(std::string("\0H", 2));  // an arrow key has no character
   console.type("ab\r");
   EXPECT_EQ(kit.edit_text("x", 2), "xa");
   EXPECT_EQ(console.beeps(), 3);  // the arrow, and "b" beyond the length
