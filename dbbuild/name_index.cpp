@@ -108,7 +108,7 @@ std::vector<int> index_order(const std::vector<std::string>& keys, const std::fu
 }
 
 void write_index_ranks(RecordFile& file, std::span<const std::uint8_t> names, Screen& screen) {
-  // The keys are made once; the old way read them from NAMES.KRW again for every comparison.
+  // The keys are made once, so that no comparison reads NAMES.KRW again.
   std::vector<std::string> keys;
   keys.reserve(static_cast<std::size_t>(file.size()));
   for (int r = 1; r <= file.size(); ++r) keys.push_back(index_key(file.read(r), names));

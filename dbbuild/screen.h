@@ -8,7 +8,7 @@
 
 namespace dbbuild {
 
-// A number in a message as the old screen printed it: a blank (or the minus sign) before, a blank after.
+// A number in a message as dbbuild shows it: a blank (or the minus sign) before, a blank after.
 std::string spaced_number(long n);
 using common::right_aligned;
 

@@ -53,11 +53,11 @@ std::string first_in_folder(const std::filesystem::path& folder, Matches matches
 
 }  // namespace
 
-std::string first_match(const std::filesystem::path& working_folder, std::string_view spec) {
-  const std::filesystem::path spec_path{std::string(spec)};
-  const std::string pattern = spec_path.filename().string();
-  return first_in_folder(working_folder / spec_path.parent_path(),
-                         [&](const std::string& name) { return name_matches(pattern, name); });
+std::string first_match(const std::filesystem::path& working_folder, std::string_view pattern) {
+  const std::filesystem::path path{std::string(pattern)};
+  const std::string name_pattern = path.filename().string();
+  return first_in_folder(working_folder / path.parent_path(),
+                         [&](const std::string& name) { return name_matches(name_pattern, name); });
 }
 
 std::optional<std::filesystem::path> find_file(const std::filesystem::path& working_folder,

@@ -246,7 +246,7 @@ TEST(PedigreeCollapse, NamesInMessagesCannotActOnTheTerminal) {
   EXPECT_NE(c.screen.find("\nPat Sa\xE2\x86\x90[2Jme\n"), std::string::npos) << c.screen;
 }
 
-// The old walk recursed once per record along its path and gave up when its stack reserve ran out.
+// A line of descent far longer than any stack of nested calls could follow is walked to its end.
 TEST(PedigreeCollapse, ALongLineOfDescentIsWalkedToTheEnd) {
   FamilyFiles f;
   constexpr int kGenerations = 12000;

@@ -108,7 +108,7 @@ TEST_F(RunTest, ElapsedTimeCountsFromProcessingToCompletion) {
     double end;
     const char* shown;
   } cases[] = {
-      // A run within one tick of the clock took no time (the old count made it a whole day).
+      // A run within one tick of the clock took no time, not a whole day.
       {500, 500, " 0: 0: 0"},
       {500, 559.9, " 0: 0:59"},
       {86390, 5, " 0: 0:15"},  // over midnight
@@ -199,7 +199,7 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
   }
 }
 
-// A failed run used to leave INDIVGED.KRW deleted or half written, for krw to open.
+// A failed run leaves INDIVGED.KRW as it was: never deleted or half written, for krw to open.
 TEST_F(RunTest, AFailedConversionLeavesThePreviousDatabaseAsItWas) {
   FamilyFiles f;
   const int pat = f.person("Pat", "Same");
