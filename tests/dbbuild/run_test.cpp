@@ -13,6 +13,7 @@
 #include "dbbuild/conversion.h"
 #include "testing/family_files.h"
 #include "testing/files.h"
+#include "testing/temp_folder.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
@@ -26,14 +27,6 @@ namespace fs = std::filesystem;
 // A working folder of its own for each test.
 class RunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("dbbuild_run_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Runs dbbuild in the folder with a clock that gives `start`, then `end`.
   int run(double start = 3600, double end = 3600) {
     std::ostringstream out;
@@ -65,7 +58,8 @@ class RunTest : public ::testing::Test {
     return f;
   }
 
-  fs::path folder_;
+  testing_support::TempFolder work_;
+  const fs::path folder_ = work_.path();
   std::string screen_;
 };
 
