@@ -40,16 +40,8 @@ class Builder {
   IndividualRecord person_record(int r, int m) const {
     const auto& p = files_.people[static_cast<std::size_t>(r - 1)];
     IndividualRecord rec;
+    static_cast<common::PersonPart&>(rec) = p;
     rec.sex = upper_case(p.sex);
-    rec.surname = p.surname;
-    rec.given1 = p.given1;
-    rec.given2 = p.given2;
-    rec.given3 = p.given3;
-    rec.title = p.title;
-    rec.birth = p.birth;
-    rec.christening = p.christening;
-    rec.death = p.death;
-    rec.burial = p.burial;
     rec.main_record = record_field(r);
     rec.next_sibling = p.next_sibling;
     if (p.child_of != 0) rec.father = family(p.child_of).husband;
