@@ -12,7 +12,7 @@
 namespace dbbuild {
 namespace {
 
-constexpr double kSecondsPerDay = 86400;
+constexpr long kSecondsPerDay = 86400;
 
 // The bytes of one intermediate file, or nothing after showing why it cannot be used.
 std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path& folder,
@@ -39,6 +39,8 @@ std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path&
 
 std::string two_columns(long n) { return right_aligned(n, 2); }
 
+long seconds_of_day(const platform::LocalTime& t) { return (t.hour * 60L + t.minute) * 60L + t.second; }
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> build_database(const IntermediateFiles& files, Screen& screen,
@@ -63,8 +65,8 @@ std::optional<std::vector<std::uint8_t>> build_database(const IntermediateFiles&
   return common::encode_individual_file(file.records());
 }
 
-int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
-  Screen screen(out, options.live_counter);
+int run(const Options& options, platform::PlainConsole& console, const platform::Clock& clock) {
+  Screen screen(console);
   screen.line(" ");
   screen.line(" ");
   screen.line("Converting GEDCOM input into KRW format.  Please wait.");
@@ -89,7 +91,7 @@ int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
   screen.line();
   screen.line("Processing " + spaced_number(static_cast<long>(files.people.size())) + " people and " +
               spaced_number(static_cast<long>(files.marriages.size())) + " marriages");
-  const double start = now();
+  const long start = seconds_of_day(clock());
   const auto database = build_database(files, screen, options.collapse_restart);
   if (!database) return 1;
   // Only a complete database replaces the previous one, so that krw never opens a half-built file.
@@ -103,9 +105,8 @@ int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
   screen.line("Conversion complete. INDIVGED.KRW now ready for use.");
   // A run that ends within the second it began took no time; only an end before the start means midnight
   // has passed.
-  double elapsed = now() - start;
-  if (elapsed < 0) elapsed += kSecondsPerDay;
-  const auto seconds = static_cast<long>(elapsed);
+  long seconds = seconds_of_day(clock()) - start;
+  if (seconds < 0) seconds += kSecondsPerDay;
   screen.line("Elapsed conversion time: " + two_columns(seconds / 3600) + ":" +
               two_columns(seconds / 60 % 60) + ":" + two_columns(seconds % 60));
   return 0;

@@ -2,25 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "dbbuild/collapse.h"
 #include "dbbuild/intermediate_files.h"
 #include "dbbuild/screen.h"
+#include "platform/clock.h"
+#include "platform/plain_console.h"
 
 namespace dbbuild {
-
-// Seconds since midnight, local time.
-using TimeOfDay = std::function<double()>;
 
 struct Options {
   // The folder that holds the intermediate files and receives INDIVGED.KRW.
   std::filesystem::path folder = ".";
-  // Redraw the index counter in place (a terminal).
-  bool live_counter = false;
   CollapseRestart collapse_restart = CollapseRestart::from_last_unchanged_visit;
 };
 
@@ -32,6 +27,6 @@ std::optional<std::vector<std::uint8_t>> build_database(const IntermediateFiles&
 
 // A dbbuild run: converts the intermediate files of options.folder into INDIVGED.KRW. 0 when the new
 // database is in place; 1 when it could not be made, and then any previous INDIVGED.KRW is as it was.
-int run(const Options& options, std::ostream& out, const TimeOfDay& now);
+int run(const Options& options, platform::PlainConsole& console, const platform::Clock& clock);
 
 }  // namespace dbbuild

@@ -16,6 +16,7 @@
 #include "common/intermediate_records.h"
 #include "dbbuild/conversion.h"
 #include "dbbuild/link_check.h"
+#include "platform/plain_console.h"
 #include "tests/dbbuild/family_files.h"
 
 namespace {
@@ -106,7 +107,8 @@ struct Outcome {
 
 Outcome convert(const dbbuild::IntermediateFiles& files, dbbuild::CollapseRestart restart) {
   std::ostringstream out;
-  dbbuild::Screen screen(out, false);
+  platform::TextConsole console(out);
+  dbbuild::Screen screen(console);
   Outcome o;
   o.database = dbbuild::build_database(files, screen, restart);
   o.screen = out.str();

@@ -61,7 +61,7 @@ class Stopper {
 
 }  // namespace
 
-int run(const Options& options, Screen& screen) {
+int run(const Options& options, platform::PlainConsole& screen) {
   const auto in_work = [&](const char* name) { return options.work_folder / name; };
 
   // Created empty first: a run that stops early leaves no intermediate file that looks complete.

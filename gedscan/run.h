@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "gedscan/screen.h"
+#include "platform/plain_console.h"
 
 namespace gedscan {
 
@@ -18,6 +18,6 @@ struct Options {
 
 // One conversion from start to end; returns the exit code (0 after a complete run, 1 on a fatal
 // condition, which the listing and the screen name).
-int run(const Options& options, Screen& screen);
+int run(const Options& options, platform::PlainConsole& screen);
 
 }  // namespace gedscan

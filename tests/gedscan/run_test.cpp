@@ -12,8 +12,8 @@
 #include "common/intermediate_records.h"
 #include "common/name_entry.h"
 #include "gedscan/run.h"
-#include "gedscan/screen.h"
 #include "gedscan_fixture.h"
+#include "platform/plain_console.h"
 
 namespace gedscan {
 namespace {
@@ -42,7 +42,7 @@ class Typed {
 };
 
 // An 80 x 25 screen in memory, with the lines the user will type.
-class GridScreen : public Screen {
+class GridScreen : public platform::PlainConsole {
  public:
   explicit GridScreen(std::deque<std::string> input) : input_(std::move(input)) {
     for (auto& row : cells_) row.assign(80, ' ');
@@ -58,6 +58,7 @@ class GridScreen : public Screen {
     ASSERT_LE(col - 1 + static_cast<int>(text.size()), 80) << text;
     cells_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
   }
+  void redraw_line(std::string_view) override { ADD_FAILURE() << "gedscan redraws no line"; }
   void line(std::string_view) override {}
   std::optional<std::string> read_line() override {
     auto s = input_.next();
@@ -78,12 +79,13 @@ class GridScreen : public Screen {
 };
 
 // Plain lines, as a pipe or a log receives them.
-class PlainScreen : public Screen {
+class PlainScreen : public platform::PlainConsole {
  public:
   explicit PlainScreen(std::deque<std::string> input) : input_(std::move(input)) {}
   bool positioned() const override { return false; }
   void clear() override { ADD_FAILURE() << "plain output has no screen to clear"; }
   void put(int, int, std::string_view) override { ADD_FAILURE() << "plain output has no positions"; }
+  void redraw_line(std::string_view) override { ADD_FAILURE() << "plain output has no positions"; }
   void line(std::string_view text) override { lines.emplace_back(text); }
   std::optional<std::string> read_line() override { return input_.next(); }
   bool input_echoed() const override { return false; }
