@@ -7,6 +7,7 @@
 #include "gedscan/node.h"
 
 // OUTPUT.LST: what the conversion found, in the order found, with the path of lines each finding concerns.
+// Control bytes of the texts it is given show as stand-ins ("^[" for ESC).
 namespace gedscan {
 
 class Listing {

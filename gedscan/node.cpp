@@ -5,8 +5,11 @@
 namespace gedscan {
 namespace {
 
+// A tab separates the parts of a line as a blank does.
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view skip_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
+  const auto first = s.find_first_not_of(" \t");
   return first == std::string_view::npos ? std::string_view{} : s.substr(first);
 }
 
@@ -77,7 +80,7 @@ std::string_view value(std::string_view text) {
 std::string_view value_after_first_blank(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
-  if (rest.starts_with(' ')) rest.remove_prefix(1);
+  if (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
   return rest;
 }
 

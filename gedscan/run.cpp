@@ -124,6 +124,10 @@ int run(const Options& options, platform::PlainConsole& screen) {
     }
     if (conversion.stopped()) return stopper.shown(conversion.stop_message());
     if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);
+    // Five megabytes of zero bytes would otherwise "convert" into empty files without a word.
+    if (result.gedcom_lines == 0) {
+      return stopper.fatal("Not a GEDCOM file: no line of ", shown_name, " has a level number and a tag.");
+    }
   }
 
   const std::vector<std::uint8_t> files[] = {

@@ -215,6 +215,11 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
       {kFamily, "nosuch.ged", "\nCould not open data file: nosuch.ged\n"},
       {"0 @I1@ INDI\n1 BIRT\n3 DATE 1850\n", "in.ged", "\nCannot read node from file.\n"},
       {kFamily + "0 @F2@ FAM\n1 CHIL @I9@\n", "in.ged", "\nCannot find child XREF.\n-->@F2@ FAM"},
+      // Bytes that hold no GEDCOM line would otherwise convert into empty files without a word.
+      {std::string(1 << 20, '\0'), "in.ged",
+       "\nNot a GEDCOM file: no line of in.ged has a level number and a tag.\n"},
+      {"Dear John,\nno family history here.\n", "in.ged",
+       "\nNot a GEDCOM file: no line of in.ged has a level number and a tag.\n"},
   };
   for (const auto& c : cases) {
     WorkFolder folder;
