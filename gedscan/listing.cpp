@@ -24,12 +24,8 @@ void append_visible(std::string& out, std::string_view text) {
 
 }  // namespace
 
-Listing::~Listing() { close(); }
-
 void Listing::spill() {
-  if (file_ == nullptr || buffer_.size() < kSpillSize) return;
-  failed_ = failed_ || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size();
-  buffer_.clear();
+  if (buffer_.size() >= kSpillSize) flush();
 }
 
 void Listing::report(std::string_view message, const Node& node) {
@@ -70,14 +66,10 @@ void Listing::block_line(std::string_view label, std::string_view value) {
   spill();
 }
 
-bool Listing::close() {
+bool Listing::flush() {
   if (file_ == nullptr) return !failed_;
-  if (!buffer_.empty()) {
-    failed_ = failed_ || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size();
-    buffer_.clear();
-  }
-  failed_ = (std::fclose(file_) != 0) || failed_;
-  file_ = nullptr;
+  if (!buffer_.empty() && !failed_) failed_ = !file_->write(buffer_).empty();
+  buffer_.clear();
   return !failed_;
 }
 

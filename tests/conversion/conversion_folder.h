@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/file_system.h"
 #include "tests/support/temp_folder.h"
 
 namespace conversion::testing {
@@ -13,8 +14,8 @@ class ConversionFolder : public testing_support::TempFolder {
 
   // gedscan on the GEDCOM file `name` of the folder (typed at its prompt); the exit code. What it showed
   // is kept in `screen`.
-  int gedscan(const std::string& name);
-  int dbbuild();
+  int gedscan(const std::string& name, common::FileSystem& files = common::real_file_system());
+  int dbbuild(common::FileSystem& files = common::real_file_system());
 
   std::string screen;
 };

@@ -221,7 +221,7 @@ TEST_F(RunTest, ADatabaseThatCannotBeWrittenIsReportedAsAFailure) {
   fs::create_directory(folder_ / "INDIVGED.KRW");
   EXPECT_EQ(run(), 1);
   EXPECT_NE(screen_.find("Unable to write INDIVGED.KRW ("), std::string::npos) << screen_;
-  EXPECT_NE(screen_.find("the previous INDIVGED.KRW is unchanged."), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("INDIVGED.KRW is as it was before this run."), std::string::npos) << screen_;
   EXPECT_EQ(screen_.find("Conversion complete."), std::string::npos);
   EXPECT_TRUE(fs::is_directory(folder_ / "INDIVGED.KRW"));
 }

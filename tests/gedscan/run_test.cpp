@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -204,7 +205,22 @@ TEST(Run, ABrokenGrammarEndsTheRunBeforeTheFileIsAskedFor) {
   }
 }
 
-TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete) {
+std::vector<std::string> file_names(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The database of an earlier conversion, left in the folder.
+const std::pair<const char*, std::string> kEarlierFiles[] = {{"INDIVGED.KRW", std::string(109, 'i')},
+                                                             {"MARRIAGE.KRW", std::string(22, 'm')},
+                                                             {"NAMES.KRW", std::string(17, 'n')},
+                                                             {"PEOPLE.KRW", std::string(65, 'p')}};
+
+TEST(Run, FailuresEndWithTheirMessageAndLeaveTheEarlierDatabaseAsItWas) {
   struct Case {
     std::string input;   // the GEDCOM file, written as in.ged
     std::string typed;   // the name typed
@@ -224,13 +240,29 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
   for (const auto& c : cases) {
     WorkFolder folder;
     folder.write("in.ged", c.input);
-    folder.write("PEOPLE.KRW", std::string(65, 'x'));  // left from an earlier run
+    for (const auto& [name, bytes] : kEarlierFiles) folder.write(name, bytes);
     PlainScreen screen({c.typed});
     EXPECT_EQ(run(options_for(folder), screen), 1) << c.typed;
     EXPECT_TRUE(folder.read("OUTPUT.LST").ends_with(c.listed)) << folder.read("OUTPUT.LST");
     EXPECT_NE(screen.lines.back(), "End of GEDCOM conversion.");
-    for (const char* f : {"PEOPLE.KRW", "MARRIAGE.KRW", "NAMES.KRW"}) EXPECT_EQ(folder.read(f), "") << f;
+    for (const auto& [name, bytes] : kEarlierFiles) EXPECT_EQ(folder.read(name), bytes) << name;
+    // No temporary file is left behind.
+    EXPECT_EQ(file_names(folder),
+              (std::vector<std::string>{"GRAMMAR.DAT", "INDIVGED.KRW", "MARRIAGE.KRW", "NAMES.KRW",
+                                        "OUTPUT.LST", "PEOPLE.KRW", "in.ged"}));
   }
+}
+
+TEST(Run, ACompleteRunReplacesTheIntermediateFilesAndRemovesTheDatabaseTheyEnd) {
+  WorkFolder folder;
+  folder.write("family.ged", kFamily);
+  for (const auto& [name, bytes] : kEarlierFiles) folder.write(name, bytes);
+  folder.write("indivged.krw", "another copy in other letters");
+  PlainScreen screen({"family.ged"});
+  ASSERT_EQ(run(options_for(folder), screen), 0);
+  EXPECT_EQ(file_names(folder), (std::vector<std::string>{"GRAMMAR.DAT", "MARRIAGE.KRW", "NAMES.KRW",
+                                                          "OUTPUT.LST", "PEOPLE.KRW", "family.ged"}));
+  EXPECT_EQ(folder.read("PEOPLE.KRW").size(), 3 * common::kPersonRecordSize);
 }
 
 TEST(Run, NoFileNameAtTheEndOfInputIsAFailure) {
@@ -240,7 +272,7 @@ TEST(Run, NoFileNameAtTheEndOfInputIsAFailure) {
   EXPECT_EQ(screen.lines.back(), "No GEDCOM file name was given.");
   EXPECT_TRUE(folder.read("OUTPUT.LST").ends_with("No GEDCOM file name was given.\n"))
       << folder.read("OUTPUT.LST");
-  EXPECT_EQ(folder.read("PEOPLE.KRW"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "PEOPLE.KRW"));
 }
 
 // The public GEDCOM files people bring: each converts to the right counts, or stops where the file
