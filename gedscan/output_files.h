@@ -15,7 +15,8 @@
 // builds from it; a complete run therefore removes INDIVGED.KRW before a new NAMES.KRW takes its place,
 // and puts PEOPLE.KRW (which it removed first, and without which dbbuild builds nothing) in place last.
 // So at every moment the folder holds the old database, or no INDIVGED.KRW and either the old or the
-// new set of intermediate files, or some of the new ones but no PEOPLE.KRW.
+// new set of intermediate files, or some of the new ones but no PEOPLE.KRW. A run that fails takes away
+// the earlier PEOPLE.KRW and leaves the rest as it was.
 namespace gedscan {
 
 class OutputFiles {
@@ -37,6 +38,10 @@ class OutputFiles {
   // Puts them in place as above; an error text, empty on success. On an error the folder is in one of the
   // states above.
   std::string put_intermediate_files_in_place();
+  // After a run that failed before its files went in place: the PEOPLE.KRW of an earlier run goes, so
+  // that dbbuild refuses to build rather than announce a conversion of the earlier files as complete.
+  // The database, INDIVGED.KRW with its NAMES.KRW, stays as it was.
+  void withdraw_earlier_people_file() { remove(people_.target()); }
 
  private:
   std::string remove(const std::filesystem::path& path);

@@ -29,7 +29,7 @@ std::string trim(const std::string& s) {
 }
 
 // Where a message that ends the run is shown and listed; the run then ends with exit code 1. The listing
-// takes the place of OUTPUT.LST, to say why; the intermediate files of the folder stay as they were.
+// takes the place of OUTPUT.LST, to say why; the database of the folder stays as it was.
 class Stopper {
  public:
   Stopper(Listing& listing, Progress& progress, OutputFiles& files)
@@ -42,6 +42,7 @@ class Stopper {
   int shown(const std::string& message) {
     progress_.message(message);
     if (!listing_.flush() || !files_.put_listing_in_place().empty()) progress_.message(kListingNotWritten);
+    files_.withdraw_earlier_people_file();
     progress_.close();
     return 1;
   }
@@ -123,6 +124,7 @@ int run(const Options& options, platform::PlainConsole& screen) {
   // in place only with the listing of the run that made them.
   if (!listing.flush() || !outputs.put_listing_in_place().empty()) {
     progress.message(kListingNotWritten);
+    outputs.withdraw_earlier_people_file();
     progress.close();
     return 1;
   }

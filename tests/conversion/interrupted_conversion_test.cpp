@@ -180,6 +180,8 @@ TEST_F(InterruptedConversion, GedscanStoppedAtEveryFileCall) {
 TEST_F(InterruptedConversion, GedscanFailingAtEveryFileCall) {
   FaultyFileSystem counter;
   ASSERT_EQ(folder_with(a_)->gedscan("b.ged", counter), 0);
+  const int first_change = first_call(counter, "remove INDIVGED.KRW");
+  const int opening = first_call(counter, "write") - 1;  // the calls that create the four files
   for (int at = 1; at <= counter.calls(); ++at) {
     const std::string call = counter.log()[static_cast<std::size_t>(at - 1)];
     SCOPED_TRACE("gedscan failing at call " + std::to_string(at) + ", " + call);
@@ -197,10 +199,16 @@ TEST_F(InterruptedConversion, GedscanFailingAtEveryFileCall) {
       EXPECT_EQ(code, 1);
       EXPECT_EQ(folder->screen.find("End of GEDCOM conversion."), std::string::npos) << folder->screen;
     }
+    // A failed run leaves the database as it was. Once its own files are open it also takes away the
+    // PEOPLE.KRW of the earlier run, so that dbbuild cannot build that run's database again as if it were
+    // this one's; once it has begun to put its files in place, the folder is as the swap left it.
+    if (code == 1 && at < first_change) {
+      EXPECT_EQ(files_of(*folder),
+                at <= opening ? a_ : only(a_, {"INDIVGED.KRW", "NAMES.KRW", "MARRIAGE.KRW"}));
+    }
     // A listing that cannot be written in full leaves no new intermediate file.
     if (call.find("OUTPUT.LST") != std::string::npos && !call.starts_with("close")) {
       EXPECT_EQ(code, 1);
-      EXPECT_EQ(files_of(*folder), a_);
       const char* message = call.starts_with("create") ? "Could not open output listing file!"
                                                        : "Could not write OUTPUT.LST in full.";
       EXPECT_NE(folder->screen.find(message), std::string::npos) << folder->screen;

@@ -245,11 +245,15 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveTheEarlierDatabaseAsItWas) {
     EXPECT_EQ(run(options_for(folder), screen), 1) << c.typed;
     EXPECT_TRUE(folder.read("OUTPUT.LST").ends_with(c.listed)) << folder.read("OUTPUT.LST");
     EXPECT_NE(screen.lines.back(), "End of GEDCOM conversion.");
-    for (const auto& [name, bytes] : kEarlierFiles) EXPECT_EQ(folder.read(name), bytes) << name;
+    // The database stays; the earlier PEOPLE.KRW goes, so that dbbuild builds nothing after a failure.
+    for (const auto& [name, bytes] : kEarlierFiles) {
+      if (std::string_view(name) != "PEOPLE.KRW") {
+        EXPECT_EQ(folder.read(name), bytes) << name;
+      }
+    }
     // No temporary file is left behind.
-    EXPECT_EQ(file_names(folder),
-              (std::vector<std::string>{"GRAMMAR.DAT", "INDIVGED.KRW", "MARRIAGE.KRW", "NAMES.KRW",
-                                        "OUTPUT.LST", "PEOPLE.KRW", "in.ged"}));
+    EXPECT_EQ(file_names(folder), (std::vector<std::string>{"GRAMMAR.DAT", "INDIVGED.KRW", "MARRIAGE.KRW",
+                                                            "NAMES.KRW", "OUTPUT.LST", "in.ged"}));
   }
 }
 
