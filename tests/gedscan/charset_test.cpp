@@ -161,6 +161,13 @@ TEST(Cp437Decoder, AByteOrderMarkInsideTheFileShowsNothing) {
                           "0 TRLR\n")),
             "0 HEAD\n0 TRLR\n");
   EXPECT_EQ(decoded(utf16(u"0 HEAD\n\uFEFF0 TRLR\n", true, true)), "0 HEAD\n0 TRLR\n");
+  // A no-break space becomes code page 437's, which the reader skips before a level number.
+  EXPECT_EQ(to_cp437(bytes("\xA0"
+                           "0 TRLR"),
+                     Charset::ansi),
+            "\xFF"
+            "0 TRLR");
+  EXPECT_EQ(to_cp437(bytes("\xC2\xA0"), Charset::utf8), "\xFF");
 }
 
 TEST(Cp437Decoder, PiecesGiveTheSameTextAsTheWhole) {
