@@ -6,6 +6,7 @@
 #include "dbbuild/conversion.h"
 #include "dbbuild/name_index.h"
 #include "dbbuild/record_builder.h"
+#include "platform/plain_console.h"
 #include "testing/family_generator.h"
 
 namespace {
@@ -29,7 +30,8 @@ void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, C
   std::size_t collapses = 0;
   for (auto _ : state) {
     std::ostringstream out;
-    dbbuild::Screen screen(out, false);
+    platform::TextConsole console(out);
+    dbbuild::Screen screen(console);
     const auto db = dbbuild::build_database(files, screen, restart);
     if (!db) state.SkipWithError("conversion failed");
     records = db ? db->size() / common::kIndividualRecordSize : 0;

@@ -10,19 +10,20 @@
 #include <string>
 
 #include "gedscan/run.h"
-#include "gedscan/screen.h"
+#include "platform/plain_console.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Progress goes nowhere; the name is handed over once.
-class QuietScreen : public gedscan::Screen {
+class QuietScreen : public platform::PlainConsole {
  public:
   explicit QuietScreen(std::string name) : name_(std::move(name)) {}
   bool positioned() const override { return false; }
   void clear() override {}
   void put(int, int, std::string_view) override {}
+  void redraw_line(std::string_view) override {}
   void line(std::string_view) override {}
   std::optional<std::string> read_line() override { return std::exchange(name_, std::nullopt); }
   bool input_echoed() const override { return false; }

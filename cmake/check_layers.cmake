@@ -21,9 +21,9 @@ set(rules
   "krw/app:common platform krw/data krw/ui krw/print krw/browse krw/reports krw/wallchart
    krw/wallchart/layout krw/export"
   "krw:platform krw/app")
-# Only the terminal backend talks to the terminal.
+# Only the terminal backends talk to the terminal: the screen of krw and the plain console of gedscan and dbbuild.
 set(terminal_headers "^(n?curses|ncursesw/|term\\.h|termios\\.h)")
-set(terminal_files "platform/ncurses_console.cpp")
+set(terminal_files "platform/ncurses_console.cpp" "platform/terminfo.cpp")
 
 cmake_minimum_required(VERSION 3.25)
 

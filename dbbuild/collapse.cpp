@@ -203,8 +203,8 @@ class CollapsePass {
 
   std::string person_name(int r) const {
     const IndividualRecord& rec = file_.read(r);
-    return Screen::shown(common::name_entry_text(names_, rec.given1, common::HighBit::clear) + " " +
-                         common::name_entry_text(names_, rec.surname, common::HighBit::clear));
+    return common::name_entry_text(names_, rec.given1, common::HighBit::clear) + " " +
+           common::name_entry_text(names_, rec.surname, common::HighBit::clear);
   }
 
   // Splits record p, reached again through q: a copy at the end of the file takes over p's spouse and

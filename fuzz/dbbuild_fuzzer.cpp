@@ -16,6 +16,8 @@
 #include "common/intermediate_records.h"
 #include "dbbuild/conversion.h"
 #include "dbbuild/link_check.h"
+#include "dbbuild/record_builder.h"
+#include "platform/plain_console.h"
 #include "testing/family_files.h"
 
 namespace {
@@ -106,7 +108,8 @@ struct Outcome {
 
 Outcome convert(const dbbuild::IntermediateFiles& files, dbbuild::CollapseRestart restart) {
   std::ostringstream out;
-  dbbuild::Screen screen(out, false);
+  platform::TextConsole console(out);
+  dbbuild::Screen screen(console);
   Outcome o;
   o.database = dbbuild::build_database(files, screen, restart);
   o.screen = out.str();
@@ -129,6 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (resumed.screen != restarted.screen || resumed.database != restarted.database) {
     fail("resuming the collapse walk differs from restarting it",
          resumed.screen + "\n----\n" + restarted.screen);
+  }
+  // The count shown before building is the number of records the families add.
+  if (const auto built = dbbuild::build_records(files);
+      built &&
+      built->next - 1 - static_cast<int>(files.people.size()) != dbbuild::count_added_records(files)) {
+    fail("the count of added records differs from the records added", resumed.screen);
   }
   if (!resumed.database) {
     if (resumed.screen.find("Unable to") == std::string::npos) {

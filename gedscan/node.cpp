@@ -7,13 +7,16 @@
 namespace gedscan {
 namespace {
 
+// A tab separates the parts of a line as a blank does.
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 // The tag word and the text after it, or nothing when the cross-reference is not closed.
 std::string_view after_cross_reference(std::string_view text) {
-  text = common::trim_left(text);
+  text = common::trim_left(text, " \t");
   if (!text.starts_with('@')) return text;
   const auto close = text.find('@', 1);
   if (close == std::string_view::npos) return {};
-  return common::trim_left(text.substr(close + 1));
+  return common::trim_left(text.substr(close + 1), " \t");
 }
 
 std::size_t word_length(std::string_view s) {
@@ -32,7 +35,7 @@ struct Path {
 Path split_path(std::string_view path) {
   Path p;
   while (true) {
-    path = common::trim_left(path);
+    path = common::trim_left(path, " \t");
     if (path.empty() || p.count == kMaxPathTags) break;
     const auto len = path.find(' ');
     p.tags[static_cast<std::size_t>(p.count++)] = path.substr(0, len);
@@ -54,7 +57,7 @@ bool walk(const Node& node, const Path& path, int depth, const std::function<boo
 }  // namespace
 
 std::string_view cross_reference(std::string_view text) {
-  text = common::trim_left(text);
+  text = common::trim_left(text, " \t");
   if (!text.starts_with('@')) return {};
   const auto close = text.find('@', 1);
   return close == std::string_view::npos ? text : text.substr(0, close + 1);
@@ -68,13 +71,13 @@ std::string_view tag(std::string_view text) {
 std::string_view value(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
-  return common::trim_left(rest);
+  return common::trim_left(rest, " \t");
 }
 
 std::string_view value_after_first_blank(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
-  if (rest.starts_with(' ')) rest.remove_prefix(1);
+  if (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
   return rest;
 }
 

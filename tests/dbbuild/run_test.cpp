@@ -14,6 +14,7 @@
 #include "testing/family_files.h"
 #include "testing/files.h"
 #include "testing/temp_folder.h"
+#include "platform/plain_console.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
@@ -27,13 +28,18 @@ namespace fs = std::filesystem;
 // A working folder of its own for each test.
 class RunTest : public ::testing::Test {
  protected:
-  // Runs dbbuild in the folder with a clock that gives `start`, then `end`.
-  int run(double start = 3600, double end = 3600) {
+  // Runs dbbuild in the folder with a clock that gives `start`, then `end` (seconds after midnight).
+  int run(long start = 3600, long end = 3600) {
     std::ostringstream out;
+    platform::TextConsole console(out);
     Options options;
     options.folder = folder_;
     int calls = 0;
-    const int code = dbbuild::run(options, out, [&] { return calls++ == 0 ? start : end; });
+    const auto time_of_day = [](long s) {
+      return platform::LocalTime{
+          2024, 5, 6, static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)};
+    };
+    const int code = dbbuild::run(options, console, [&] { return time_of_day(calls++ == 0 ? start : end); });
     screen_ = out.str();
     return code;
   }
@@ -68,7 +74,7 @@ const std::vector<std::uint8_t> kOldDatabase = {'o', 'l', 'd'};
 TEST_F(RunTest, ConvertsTheFolderAndShowsEachStep) {
   const FamilyFiles f = small_family();
   f.write_to(folder_);
-  ASSERT_EQ(run(3600, 3600 + 3723.6), 0) << screen_;
+  ASSERT_EQ(run(3600, 3600 + 3723), 0) << screen_;
   EXPECT_EQ(screen_,
             " \n"
             " \n"
@@ -98,13 +104,13 @@ TEST_F(RunTest, ConvertsTheFolderAndShowsEachStep) {
 TEST_F(RunTest, ElapsedTimeCountsFromProcessingToCompletion) {
   small_family().write_to(folder_);
   const struct {
-    double start;
-    double end;
+    long start;
+    long end;
     const char* shown;
   } cases[] = {
       // A run within one tick of the clock took no time, not a whole day.
       {500, 500, " 0: 0: 0"},
-      {500, 559.9, " 0: 0:59"},
+      {500, 559, " 0: 0:59"},
       {86390, 5, " 0: 0:15"},  // over midnight
       {0, 86399, "23:59:59"},
   };
@@ -213,7 +219,7 @@ TEST_F(RunTest, ADatabaseThatCannotBeWrittenIsReportedAsAFailure) {
   fs::create_directory(folder_ / "INDIVGED.KRW");
   EXPECT_EQ(run(), 1);
   EXPECT_NE(screen_.find("Unable to write INDIVGED.KRW ("), std::string::npos) << screen_;
-  EXPECT_NE(screen_.find("the previous INDIVGED.KRW is unchanged."), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("INDIVGED.KRW is as it was before this run."), std::string::npos) << screen_;
   EXPECT_EQ(screen_.find("Conversion complete."), std::string::npos);
   EXPECT_TRUE(fs::is_directory(folder_ / "INDIVGED.KRW"));
 }
@@ -242,17 +248,41 @@ TEST_F(RunTest, TheProgramConvertsTheCurrentFolderAndSignalsFailure) {
   EXPECT_EQ(file("INDIVGED.KRW"), convert(small_family().files()).bytes);
 }
 
-TEST(Screen, RedrawsTheCounterInPlace) {
+// A terminal: "|" marks where a line is drawn over from its start.
+class TerminalLog : public platform::PlainConsole {
+ public:
+  bool positioned() const override { return true; }
+  void clear() override { log += "<clear>"; }
+  void put(int, int, std::string_view) override { ADD_FAILURE() << "dbbuild places nothing"; }
+  void redraw_line(std::string_view text) override { (log += "|") += text; }
+  void line(std::string_view text) override { (log += text) += "\n"; }
+  std::optional<std::string> read_line() override { return std::nullopt; }
+  bool input_echoed() const override { return false; }
+  std::string log;
+};
+
+TEST(Screen, RedrawsTheCounterInPlaceOnATerminalAndWritesItOnceElsewhere) {
+  const auto count_to_600 = [](Screen& screen) {
+    screen.open_counter_line("Processing record: ", " of  600 ");
+    for (int i = 1; i <= 600; ++i) screen.set_counter(i);
+    screen.line("Conversion complete. INDIVGED.KRW now ready for use.");
+  };
+  TerminalLog terminal;
+  Screen on_terminal(terminal);
+  count_to_600(on_terminal);
+  EXPECT_EQ(terminal.log,
+            "|Processing record: xxxxx of  600 "
+            "|Processing record:   256 of  600 "
+            "|Processing record:   512 of  600 "
+            "|Processing record:   600 of  600 \n"
+            "Conversion complete. INDIVGED.KRW now ready for use.\n");
   std::ostringstream out;
-  Screen screen(out, true);
-  screen.open_counter_line("Processing record: ", " of  600 ");
-  for (int i = 1; i <= 600; ++i) screen.set_counter(i);
-  screen.close_counter_line();
+  platform::TextConsole pipe(out);
+  Screen on_pipe(pipe);
+  count_to_600(on_pipe);
   EXPECT_EQ(out.str(),
-            "Processing record: xxxxx of  600 "
-            "\rProcessing record:   256 of  600 "
-            "\rProcessing record:   512 of  600 "
-            "\rProcessing record:   600 of  600 \n");
+            "Processing record:   600 of  600 \n"
+            "Conversion complete. INDIVGED.KRW now ready for use.\n");
 }
 
 }  // namespace

@@ -315,8 +315,9 @@ TEST(Matching, AnUnknownFunctionNumberIsReportedWithoutAPath) {
 
 TEST(Matching, LinesWithoutALevelNumberAreKeptAndReportedOnce) {
   const auto r = convert(person("1 NOTE <div>\n<p>1000 words</p>\n"));
+  // The line end inside the value shows as a stand-in, so the path stays on one line of the listing.
   EXPECT_EQ(r.listing,
-            "\nWarning.  Line without a level number joined to the line before.\n-->@I1@ INDI-->NOTE <div>\n"
+            "\nWarning.  Line without a level number joined to the line before.\n-->@I1@ INDI-->NOTE <div>^J"
             "<p>1000 words</p>");
 }
 

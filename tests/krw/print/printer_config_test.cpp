@@ -93,7 +93,7 @@ TEST(PrinterConfiguration, PrinterKindPaperAndSaving) {
 
   // A save that fails says so rather than passing for done.
   Config failing;
-  std::filesystem::create_directory(failing.folder.path() / "prtopt.krw.tmp");
+  std::filesystem::create_directory(failing.folder.path() / "prtopt.krw");
   failing.configure_with("Sx\x1B");
   EXPECT_EQ(
       failing.console.screens_at_keys().at(1).row_text(7, 8, 73).find("cannot be saved") != std::string::npos,
