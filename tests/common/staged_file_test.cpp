@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "tests/common/faulty_file_system.h"
 #include "testing/temp_folder.h"
+#include "tests/common/faulty_file_system.h"
 
 namespace common {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "common/file_io.h"
 #include "dbbuild/conversion.h"
+#include "platform/plain_console.h"
 #include "testing/family_files.h"
 #include "testing/files.h"
 #include "testing/temp_folder.h"
-#include "platform/plain_console.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
