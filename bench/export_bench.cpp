@@ -9,13 +9,13 @@
 #include <array>
 #include <deque>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "common/name_entry.h"
 #include "krw/export/gedcom_file.h"
 
 namespace {
 
-using common::FamilyBuilder;
+using testing_support::FamilyBuilder;
 using common::RecordNumber;
 
 constexpr std::array<const char*, 12> kMen = {"John",   "William", "Henry", "Thomas", "Richard", "Edward",
@@ -44,8 +44,8 @@ class LargestDatabase {
     grow();
   }
 
-  krw::Database database() {
-    return krw::Database(common::encode_individual_file(f_.records()), common::encode_names_file(texts_));
+  krw::data::Database database() {
+    return krw::data::Database(common::encode_individual_file(f_.records()), common::encode_names_file(texts_));
   }
   long records() { return static_cast<long>(f_.records().size()); }
 
@@ -113,7 +113,7 @@ class LargestDatabase {
   }
 
   Family marry(RecordNumber husband, RecordNumber wife, int year) {
-    const common::Couple made = f_.marry(husband, wife, {year * 10000 + 601, ""});
+    const testing_support::Couple made = f_.marry(husband, wife, {year * 10000 + 601, ""});
     const common::Place church{{towns_[next() % towns_.size()], county_, 0, 0}};
     f_.record(made.husband).marriage.place = church;
     f_.record(made.wife).marriage.place = church;
@@ -158,8 +158,8 @@ class CountingSink : public krw::gedcom_export::LineSink {
 };
 
 void export_to_memory(benchmark::State& state, krw::gedcom_export::Contents contents) {
-  const krw::Database db = largest().database();
-  const krw::Tables tables = krw::build_tables(db);
+  const krw::data::Database db = largest().database();
+  const krw::data::Tables tables = krw::data::build_tables(db);
   const krw::gedcom_export::ExportSource source{
       db, tables, [](long record) { return record % 2 == 0; }, {}, {2026, 12, 1, 0, 0, 0}};
   krw::gedcom_export::WriteSummary summary;
@@ -190,8 +190,8 @@ BENCHMARK(BM_ExportLastWallChart)->Unit(benchmark::kMillisecond);
 
 // The whole file: written under a temporary name, flushed to the disk, renamed.
 void BM_ExportToFile(benchmark::State& state) {
-  const krw::Database db = largest().database();
-  const krw::Tables tables = krw::build_tables(db);
+  const krw::data::Database db = largest().database();
+  const krw::data::Tables tables = krw::data::build_tables(db);
   std::string pattern = (std::filesystem::temp_directory_path() / "krw-bench-XXXXXX").string();
   const std::filesystem::path folder = ::mkdtemp(pattern.data());
   const krw::gedcom_export::ExportSource source{db, tables, {}, {}, {2026, 12, 1, 0, 0, 0}};
@@ -207,14 +207,14 @@ BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
 // The baseline: what krw does with the same database at start-up.
 void BM_BuildTables(benchmark::State& state) {
-  const krw::Database db = largest().database();
-  for (auto _ : state) benchmark::DoNotOptimize(krw::build_tables(db));
+  const krw::data::Database db = largest().database();
+  for (auto _ : state) benchmark::DoNotOptimize(krw::data::build_tables(db));
 }
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
 
 // The least any export must do: every record read once with its collapse partner merged.
 void BM_FetchEveryRecord(benchmark::State& state) {
-  const krw::Database db = largest().database();
+  const krw::data::Database db = largest().database();
   for (auto _ : state) {
     for (long n = 1; n <= db.record_count(); ++n) benchmark::DoNotOptimize(krw::fetch_record(db, n));
   }

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "common/types.h"
-#include "krw/database.h"
+#include "krw/data/database.h"
 #include "krw/export/export_options.h"
-#include "krw/tables.h"
+#include "krw/data/tables.h"
 
 namespace krw::gedcom_export {
+
+using data::Database;
+using data::IndividualRecord;
+using data::RecordTable;
+using data::Tables;
 
 // Whether a record is on the last wall chart.
 using ChartTest = std::function<bool(long record)>;

@@ -82,7 +82,7 @@ class Writer {
     const std::string date = gedcom_date(today.year * 10000 + today.month * 100 + today.day);
     if (!date.empty()) line("1 DATE " + date);
     line("1 SUBM @S1@");
-    line("1 FILE " + std::string(kDatabaseName) + ".GED");
+    line("1 FILE " + std::string(data::kDatabaseName) + ".GED");
     line("1 GEDC");
     line("2 VERS 5.5.1");
     line("2 FORM LINEAGE-LINKED");

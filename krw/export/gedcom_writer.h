@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "krw/database.h"
+#include "krw/data/database.h"
 #include "krw/export/export_options.h"
 #include "krw/export/export_plan.h"
 #include "krw/export/line_sink.h"
-#include "krw/tables.h"
+#include "krw/data/tables.h"
 #include "platform/clock.h"
 
 namespace krw::gedcom_export {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/family_builder.h"
+#include "testing/family_builder.h"
 #include "common/name_entry.h"
 #include "krw/export/gedcom_writer.h"
 
@@ -22,7 +22,7 @@ class LineList : public LineSink {
 
 // The database of a fixture; `names` replaces the fixture's name texts, so that a test can give a name
 // part a blank or a control code that the fixture's GEDCOM-like notation cannot hold.
-inline Database database_of(common::FamilyBuilder& family, const std::vector<std::string>* names = nullptr) {
+inline Database database_of(testing_support::FamilyBuilder& family, const std::vector<std::string>* names = nullptr) {
   return Database(common::encode_individual_file(family.records()),
                   common::encode_names_file(names != nullptr ? *names : family.names()));
 }
@@ -41,7 +41,7 @@ inline Exported export_database(const Database& db, const ExportOptions& options
   return {std::move(sink.lines), summary};
 }
 
-inline Exported export_family(common::FamilyBuilder& family, const ExportOptions& options = {},
+inline Exported export_family(testing_support::FamilyBuilder& family, const ExportOptions& options = {},
                               const ChartTest& on_chart = {}) {
   return export_database(database_of(family), options, on_chart);
 }

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     std::cerr << "No INDIVGED.KRW and NAMES.KRW in " << folder << "\n";
     return 1;
   }
-  const krw::Database db(*records, *names);
-  const krw::Tables tables = krw::build_tables(db);
+  const krw::data::Database db(*records, *names);
+  const krw::data::Tables tables = krw::data::build_tables(db);
   const krw::gedcom_export::ExportSource source{db, tables, {}, {}, platform::system_local_time()};
   const auto result = krw::gedcom_export::write_gedcom_file(folder, source, {});
   if (result.status != krw::gedcom_export::FileStatus::written) {

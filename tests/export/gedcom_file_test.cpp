@@ -12,13 +12,13 @@
 #include <unistd.h>
 
 #include "tests/export/export_rig.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace krw::gedcom_export {
 namespace {
 
 namespace fs = std::filesystem;
-using common::FamilyBuilder;
+using testing_support::FamilyBuilder;
 
 // Enough couples to make a file of some 150 KB.
 FamilyBuilder many_couples(int couples) {
@@ -76,7 +76,7 @@ TEST(GedcomFile, CancelOrAMissingFolderLeavesNothingHalfWritten) {
   const FileResult missing = write_gedcom_file(work.path() / "gone", fx.source(), {});
   EXPECT_EQ(missing.status, FileStatus::failed);
   EXPECT_EQ(missing.error_number, ENOENT);
-  EXPECT_EQ(missing.message, "indivged.ged.tmp: No such file or directory");
+  EXPECT_EQ(missing.message, "indivged.ged: No such file or directory");
 }
 
 // The file system refuses the rest of the file part way (here through the limit on a file's size, which

@@ -67,7 +67,7 @@ TEST(GedcomText, EveryTextCharacterComesBackFromTheReader) {
   const std::string encoded = file_text(all);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(encoded.data()),
                                             encoded.size());
-  EXPECT_EQ(gedscan::charset_from_name(kCharacterSet, true), gedscan::Charset::utf8);
+  EXPECT_EQ(gedscan::charset_from_name(kCharacterSet, [] { return true; }), gedscan::Charset::utf8);
   EXPECT_EQ(gedscan::to_cp437(bytes, gedscan::Charset::utf8), all);
 }
 

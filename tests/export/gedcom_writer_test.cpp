@@ -10,7 +10,7 @@
 namespace krw::gedcom_export {
 namespace {
 
-using common::FamilyBuilder;
+using testing_support::FamilyBuilder;
 using testing::export_family;
 using testing::record_heads;
 using testing::record_lines;

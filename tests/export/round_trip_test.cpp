@@ -10,13 +10,13 @@
 #include "common/intermediate_records.h"
 #include "krw/export/gedcom_file.h"
 #include "krw/export/gedcom_text.h"
-#include "tests/support/temp_folder.h"
+#include "testing/gedcom_samples.h"
+#include "testing/temp_folder.h"
 
 namespace krw::gedcom_export {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kGedcom = fs::path(KRW_SHARED_DIR) / "gedcom";
 const std::string kBin = KRW_BIN_DIR;
 
 int run_in(const fs::path& folder, const std::string& command) {
@@ -223,9 +223,9 @@ void check_round_trip(const fs::path& gedcom, Conversion& first) {
 class RoundTrip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RoundTrip, ExportConvertsBackToTheSameFamilyHistory) {
-  if (!fs::exists(kGedcom)) GTEST_SKIP() << "the shared GEDCOM files are not in " << kGedcom;
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   Conversion first;
-  check_round_trip(kGedcom / GetParam(), first);
+  check_round_trip(testing_support::gedcom_sample(GetParam()), first);
 }
 
 // What the shared files do not hold: a couple without a partner of sex "F" (the builder keeps their
