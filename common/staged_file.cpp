@@ -52,7 +52,10 @@ bool process_is_gone(long process) { return ::kill(static_cast<pid_t>(process), 
 
 }  // namespace
 
-std::string StagedFile::failure(int error) const { return target_.string() + ": " + std::strerror(error); }
+std::string StagedFile::failure(int error) const {
+  error_number_ = error;
+  return target_.string() + ": " + std::strerror(error);
+}
 
 void StagedFile::remove_leftovers() const {
   const std::string target_name = target_.filename().string();

@@ -34,6 +34,8 @@ class StagedFile {
   void discard();
 
   bool is_open() const { return fd_ >= 0; }
+  // The system's error number of the last failed operation (ENOSPC for a full disk), 0 when none failed.
+  int error_number() const { return error_number_; }
   const std::filesystem::path& target() const { return target_; }
 
  private:
@@ -45,6 +47,7 @@ class StagedFile {
   std::filesystem::path temporary_;
   int fd_ = -1;
   bool in_place_ = false;
+  mutable int error_number_ = 0;
 };
 
 }  // namespace common
