@@ -9,14 +9,14 @@
 #include <array>
 #include <deque>
 
-#include "testing/family_builder.h"
 #include "common/name_entry.h"
 #include "krw/export/gedcom_file.h"
+#include "testing/family_builder.h"
 
 namespace {
 
-using testing_support::FamilyBuilder;
 using common::RecordNumber;
+using testing_support::FamilyBuilder;
 
 constexpr std::array<const char*, 12> kMen = {"John",   "William", "Henry", "Thomas", "Richard", "Edward",
                                               "George", "Charles", "James", "Robert", "Arthur",  "Frederick"};
@@ -45,7 +45,8 @@ class LargestDatabase {
   }
 
   krw::data::Database database() {
-    return krw::data::Database(common::encode_individual_file(f_.records()), common::encode_names_file(texts_));
+    return krw::data::Database(common::encode_individual_file(f_.records()),
+                               common::encode_names_file(texts_));
   }
   long records() { return static_cast<long>(f_.records().size()); }
 

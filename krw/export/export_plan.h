@@ -5,8 +5,8 @@
 
 #include "common/types.h"
 #include "krw/data/database.h"
-#include "krw/export/export_options.h"
 #include "krw/data/tables.h"
+#include "krw/export/export_options.h"
 
 namespace krw::gedcom_export {
 

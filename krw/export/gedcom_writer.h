@@ -5,10 +5,10 @@
 #include <string>
 
 #include "krw/data/database.h"
+#include "krw/data/tables.h"
 #include "krw/export/export_options.h"
 #include "krw/export/export_plan.h"
 #include "krw/export/line_sink.h"
-#include "krw/data/tables.h"
 #include "platform/clock.h"
 
 namespace krw::gedcom_export {

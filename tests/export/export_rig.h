@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/family_builder.h"
 #include "common/name_entry.h"
 #include "krw/export/gedcom_writer.h"
+#include "testing/family_builder.h"
 
 namespace krw::gedcom_export::testing {
 
@@ -22,7 +22,8 @@ class LineList : public LineSink {
 
 // The database of a fixture; `names` replaces the fixture's name texts, so that a test can give a name
 // part a blank or a control code that the fixture's GEDCOM-like notation cannot hold.
-inline Database database_of(testing_support::FamilyBuilder& family, const std::vector<std::string>* names = nullptr) {
+inline Database database_of(testing_support::FamilyBuilder& family,
+                            const std::vector<std::string>* names = nullptr) {
   return Database(common::encode_individual_file(family.records()),
                   common::encode_names_file(names != nullptr ? *names : family.names()));
 }

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/export/export_rig.h"
 #include "testing/temp_folder.h"
+#include "tests/export/export_rig.h"
 
 namespace krw::gedcom_export {
 namespace {

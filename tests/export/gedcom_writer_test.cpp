@@ -10,10 +10,10 @@
 namespace krw::gedcom_export {
 namespace {
 
-using testing_support::FamilyBuilder;
 using testing::export_family;
 using testing::record_heads;
 using testing::record_lines;
+using testing_support::FamilyBuilder;
 using Lines = std::vector<std::string>;
 
 // The lines of a person that name it, give its title and link it to families.
