@@ -1,8 +1,6 @@
 # dbbuild on made-up families: the largest database the file format allows and one with many pedigree
-# collapses, each collapse walk both from record 1 (as it used to) and from the last unchanged visit.
+# collapses, each collapse walk both from record 1 and from the last unchanged visit.
 krw_bench(dbbuild_bench
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/dbbuild_bench.cpp
-    ${PROJECT_SOURCE_DIR}/tests/dbbuild/family_files.cpp
-    ${PROJECT_SOURCE_DIR}/tests/dbbuild/family_generator.cpp
-  LIBS dbbuild_lib)
+  LIBS dbbuild_lib testing_support)

@@ -6,12 +6,13 @@
 #include "dbbuild/conversion.h"
 #include "dbbuild/name_index.h"
 #include "dbbuild/record_builder.h"
-#include "tests/dbbuild/family_generator.h"
+#include "platform/plain_console.h"
+#include "testing/family_generator.h"
 
 namespace {
 
 using dbbuild::CollapseRestart;
-using dbbuild::testing::FamilyShape;
+using testing_support::FamilyShape;
 
 dbbuild::IntermediateFiles family(int records, double cousins, std::uint64_t seed) {
   FamilyShape shape;
@@ -21,7 +22,7 @@ dbbuild::IntermediateFiles family(int records, double cousins, std::uint64_t see
   shape.remarriages = 0.08;
   shape.missing_partners = 0.05;
   shape.unlinked = 20;
-  return dbbuild::testing::generate_family(shape).files();
+  return testing_support::generate_family(shape).files();
 }
 
 void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, CollapseRestart restart) {
@@ -29,7 +30,8 @@ void convert(benchmark::State& state, const dbbuild::IntermediateFiles& files, C
   std::size_t collapses = 0;
   for (auto _ : state) {
     std::ostringstream out;
-    dbbuild::Screen screen(out, false);
+    platform::TextConsole console(out);
+    dbbuild::Screen screen(console);
     const auto db = dbbuild::build_database(files, screen, restart);
     if (!db) state.SkipWithError("conversion failed");
     records = db ? db->size() / common::kIndividualRecordSize : 0;

@@ -10,19 +10,20 @@
 #include <string>
 
 #include "gedscan/run.h"
-#include "gedscan/screen.h"
+#include "platform/plain_console.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Progress goes nowhere; the name is handed over once.
-class QuietScreen : public gedscan::Screen {
+class QuietScreen : public platform::PlainConsole {
  public:
   explicit QuietScreen(std::string name) : name_(std::move(name)) {}
   bool positioned() const override { return false; }
   void clear() override {}
   void put(int, int, std::string_view) override {}
+  void redraw_line(std::string_view) override {}
   void line(std::string_view) override {}
   std::optional<std::string> read_line() override { return std::exchange(name_, std::nullopt); }
   bool input_echoed() const override { return false; }
@@ -46,24 +47,22 @@ const fs::path& work_folder() {
 const std::string& generated_file() {
   static const std::string path = [] {
     const fs::path p = work_folder() / "generated.ged";
-    const std::string command = "python3 " KRW_SHARED_DIR "/tools/gen_gedcom.py --people 11500 --seed 1 "
-                                "--no-places --out '" + p.string() + "' > /dev/null";
+    const std::string command = "python3 '" KRW_GEDCOM_GENERATOR
+                                "' --people 11500 --seed 1 --no-places --out '" +
+                                p.string() + "' > /dev/null";
     if (std::system(command.c_str()) != 0) std::abort();
     return p.string();
   }();
   return path;
 }
 
-std::string shared_file(const char* name) { return std::string(KRW_SHARED_DIR "/gedcom/") + name; }
+std::string shared_file(const char* name) { return std::string(KRW_GEDCOM_SAMPLES "/") + name; }
 
 std::string file_for(int which) {
   switch (which) {
-    case 0:
-      return shared_file("Queen.ged");
-    case 1:
-      return shared_file("pres2020.ged");
-    default:
-      return generated_file();
+    case 0: return shared_file("Queen.ged");
+    case 1: return shared_file("pres2020.ged");
+    default: return generated_file();
   }
 }
 
@@ -87,8 +86,8 @@ void BM_CatToDevNull(benchmark::State& state) {
 
 void BM_GedscanProgram(benchmark::State& state) {
   const std::string file = file_for(static_cast<int>(state.range(0)));
-  const std::string command = "cd '" + work_folder().string() + "' && echo '" + file + "' | '" KRW_BIN_DIR
-                              "/gedscan' > /dev/null";
+  const std::string command =
+      "cd '" + work_folder().string() + "' && echo '" + file + "' | '" KRW_BIN_DIR "/gedscan' > /dev/null";
   for (auto _ : state) shell(command);
   label(state, file);
 }

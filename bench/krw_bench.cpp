@@ -4,24 +4,24 @@
 
 #include <stdlib.h>
 
-#include "common/family_builder.h"
 #include "common/file_io.h"
-#include "krw/family_page.h"
-#include "krw/name_index.h"
-#include "krw/start_up.h"
-#include "krw/three_generation_chart.h"
+#include "krw/app/start_up.h"
+#include "krw/browse/family_page.h"
+#include "krw/reports/name_index.h"
+#include "krw/reports/three_generation_chart.h"
 #include "platform/memory_console.h"
+#include "testing/family_builder.h"
 
 namespace {
 
 // 32767 people in 16383 couples; couple k has the four children 4k-1 to 4k+2.
-common::FamilyBuilder& largest_family() {
-  static common::FamilyBuilder family = [] {
-    common::FamilyBuilder f;
+testing_support::FamilyBuilder& largest_family() {
+  static testing_support::FamilyBuilder family = [] {
+    testing_support::FamilyBuilder f;
     const int people = common::kMaxRecords;
     for (int p = 1; p <= people; ++p) {
       f.person("Given" + std::to_string(p) + " Second /Surname" + std::to_string(p % 997) + "/",
-               p % 2 ? 'M' : 'F',
+               p % 2 != 0 ? 'M' : 'F',
                {.birth = 18000000 + (p % 200) * 10000 + 101,
                 .birth_place = "Town, County, Country",
                 .death = 19000000 + (p % 90) * 10000});
@@ -50,11 +50,11 @@ const std::filesystem::path& largest_folder() {
 }
 
 void BM_StartUpToPageOne(benchmark::State& state) {
-  const krw::Places places{largest_folder(), {}};
+  const krw::app::Places places{largest_folder(), {}};
   for (auto _ : state) {
     platform::MemoryConsole console;
     console.type("xQ");
-    benchmark::DoNotOptimize(krw::run({}, console, places, platform::system_local_time));
+    benchmark::DoNotOptimize(krw::app::run({}, console, places, platform::system_local_time));
   }
   state.counters["records"] = static_cast<double>(largest_family().records().size());
 }
@@ -62,46 +62,48 @@ BENCHMARK(BM_StartUpToPageOne)->Unit(benchmark::kMillisecond);
 
 void BM_BuildTables(benchmark::State& state) {
   const auto individuals = common::read_whole_file(largest_folder() / "INDIVGED.KRW");
-  const krw::Database db(*individuals, {});
-  for (auto _ : state) benchmark::DoNotOptimize(krw::build_tables(db));
+  const krw::data::Database db(*individuals, {});
+  for (auto _ : state) benchmark::DoNotOptimize(krw::data::build_tables(db));
 }
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPage(benchmark::State& state) {
-  krw::Database db(*common::read_whole_file(largest_folder() / "INDIVGED.KRW"),
-                   *common::read_whole_file(largest_folder() / "NAMES.KRW"));
-  krw::Tables tables = krw::build_tables(db);
   platform::Screen screen;
   platform::MemoryConsole console;
-  krw::ScreenKit kit(screen, console, krw::kColourSet);
-  krw::Browser browser{kit, db, tables, {}};
-  krw::draw_page_frame(browser);
+  krw::ui::ScreenKit kit(screen, console, krw::ui::kColourSet);
+  krw::print::Printer printer{kit, largest_folder(), platform::system_local_time, {}};
+  krw::browse::RunState s(kit, printer,
+                          krw::data::Database(*common::read_whole_file(largest_folder() / "INDIVGED.KRW"),
+                                              *common::read_whole_file(largest_folder() / "NAMES.KRW")),
+                          largest_folder());
+  krw::browse::draw_page_frame(kit);
   long page = 1;
   for (auto _ : state) {
-    krw::draw_page(browser, page, false);
-    page = page % tables.last_page + 1;
+    krw::browse::draw_page(s, page, false);
+    page = page % s.tables.last_page + 1;
   }
-  state.counters["pages"] = tables.last_page;
+  state.counters["pages"] = s.tables.last_page;
 }
 BENCHMARK(BM_DrawPage)->Unit(benchmark::kMicrosecond);
 
 // The browser on the largest database with a printer writing to a file, for a text printer (argument 0)
 // or a PostScript printer (argument 1).
 struct PrintBench {
-  krw::Database db{*common::read_whole_file(largest_folder() / "INDIVGED.KRW"),
-                   *common::read_whole_file(largest_folder() / "NAMES.KRW")};
-  krw::Tables tables = krw::build_tables(db);
   platform::Screen screen;
   platform::MemoryConsole console;
-  krw::ScreenKit kit{screen, console, krw::kColourSet};
-  krw::Browser browser{kit, db, tables, {}};
-  krw::Printer printer{kit, largest_folder(), platform::system_local_time, {}};
+  krw::ui::ScreenKit kit{screen, console, krw::ui::kColourSet};
+  krw::print::Printer printer{kit, largest_folder(), platform::system_local_time, {}};
+  krw::browse::RunState run{kit, printer,
+                            krw::data::Database(*common::read_whole_file(largest_folder() / "INDIVGED.KRW"),
+                                                *common::read_whole_file(largest_folder() / "NAMES.KRW")),
+                            largest_folder()};
+  krw::reports::ChartRange range;
   std::filesystem::path output = largest_folder() / "prn";
 
   explicit PrintBench(bool postscript) {
     printer.settings.postscript = postscript ? 1 : 0;
-    krw::draw_page_frame(browser);
-    krw::draw_page(browser, 1, false);
+    krw::browse::draw_page_frame(kit);
+    krw::browse::draw_page(run, 1, false);
   }
   // A fresh, empty output file for each run.
   void open_output() {
@@ -116,9 +118,9 @@ void BM_PrintAllCharts(benchmark::State& state) {
   for (auto _ : state) {
     bench.open_output();
     bench.console.type("C\x1B");
-    krw::chart_options(bench.browser, bench.printer, 1);
+    krw::reports::chart_options(bench.run, bench.range);
   }
-  state.counters["pages"] = bench.tables.last_page;
+  state.counters["pages"] = bench.run.tables.last_page;
   state.counters["bytes"] = static_cast<double>(bench.printed_bytes());
 }
 BENCHMARK(BM_PrintAllCharts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -128,9 +130,9 @@ void BM_PrintIndex(benchmark::State& state) {
   for (auto _ : state) {
     bench.open_output();
     bench.console.type("I");
-    krw::print_index(bench.browser, bench.printer);
+    krw::reports::print_index(bench.run);
   }
-  state.counters["records"] = static_cast<double>(bench.db.record_count());
+  state.counters["records"] = static_cast<double>(bench.run.db.record_count());
   state.counters["bytes"] = static_cast<double>(bench.printed_bytes());
 }
 BENCHMARK(BM_PrintIndex)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 # once on the largest.
 set(wallchart_family ${PROJECT_SOURCE_DIR}/tests/wallchart/family_shapes.cpp)
 krw_bench(wallchart_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/wallchart_bench.cpp ${wallchart_family}
-          LIBS wallchart_layout family_builder)
+          LIBS wallchart_layout testing_support)
 add_executable(wallchart_plain_time ${CMAKE_CURRENT_LIST_DIR}/wallchart_plain_time.cpp ${wallchart_family}
                ${PROJECT_SOURCE_DIR}/tests/wallchart/plain_layout.cpp)
 target_include_directories(wallchart_plain_time PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(wallchart_plain_time PRIVATE wallchart_layout family_builder krw_warnings)
+target_link_libraries(wallchart_plain_time PRIVATE wallchart_layout testing_support krw_warnings)

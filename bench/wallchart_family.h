@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/family_builder.h"
 #include "krw/wallchart/layout/family_links.h"
+#include "testing/family_builder.h"
 #include "tests/wallchart/family_shapes.h"
 
 namespace wallchart_bench {
@@ -25,8 +25,8 @@ inline krw::wallchart::testing::MadeFamily family(int records) {
 }
 
 // A pedigree as full as `records` people allow: person k's parents are persons 2k and 2k + 1.
-inline common::FamilyBuilder full_pedigree(int records) {
-  common::FamilyBuilder f;
+inline testing_support::FamilyBuilder full_pedigree(int records) {
+  testing_support::FamilyBuilder f;
   for (int k = 1; k <= records; ++k) f.person("Ancestor /Line/", k % 2 == 0 || k == 1 ? 'M' : 'F');
   for (int k = 1; 2 * k + 1 <= records; ++k) {
     f.marry(static_cast<common::RecordNumber>(2 * k), static_cast<common::RecordNumber>(2 * k + 1), {},

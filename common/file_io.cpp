@@ -1,13 +1,9 @@
 #include "common/file_io.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <system_error>
 
-#include <unistd.h>
+#include "common/staged_file.h"
 
 namespace common {
 
@@ -27,29 +23,13 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::
   return bytes;
 }
 
-std::string write_file_atomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return temp.string() + ": " + std::strerror(errno);
-    // The data reaches the disk before the rename makes it the file of that name.
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) &&
-                         std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    const int write_errno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-      std::remove(temp.c_str());
-      return temp.string() + ": " + std::strerror(written ? errno : write_errno);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    return path.string() + ": " + ec.message();
-  }
-  return {};
+std::string write_file_atomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                  FileSystem& files) {
+  StagedFile file(files);
+  std::string error = file.open(path);
+  if (error.empty()) error = file.write(bytes);
+  if (error.empty()) error = file.put_in_place();
+  return error;
 }
 
 }  // namespace common

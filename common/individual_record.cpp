@@ -24,16 +24,7 @@ std::array<std::uint8_t, N> get_bytes(std::span<const std::uint8_t> b, std::size
 IndividualBytes encode_individual(const IndividualRecord& r) {
   IndividualBytes out{};
   std::span<std::uint8_t> b(out);
-  put_i16(b, 0, r.surname);
-  put_i16(b, 2, r.given1);
-  put_i16(b, 4, r.given2);
-  put_i16(b, 6, r.given3);
-  put_i16(b, 8, r.title);
-  b[10] = r.sex;
-  encode_event(b, 11, r.birth);
-  encode_event(b, 23, r.christening);
-  encode_event(b, 35, r.death);
-  encode_event(b, 47, r.burial);
+  encode_person_part(b, r);
   put_i16(b, 59, r.father);
   encode_event(b, 61, r.marriage);
   put_i16(b, 73, r.spouse);
@@ -55,16 +46,7 @@ IndividualBytes encode_individual(const IndividualRecord& r) {
 IndividualRecord decode_individual(std::span<const std::uint8_t, kIndividualRecordSize> fixed) {
   std::span<const std::uint8_t> b(fixed);
   IndividualRecord r;
-  r.surname = get_i16(b, 0);
-  r.given1 = get_i16(b, 2);
-  r.given2 = get_i16(b, 4);
-  r.given3 = get_i16(b, 6);
-  r.title = get_i16(b, 8);
-  r.sex = b[10];
-  r.birth = decode_event(b, 11);
-  r.christening = decode_event(b, 23);
-  r.death = decode_event(b, 35);
-  r.burial = decode_event(b, 47);
+  static_cast<PersonPart&>(r) = decode_person_part(b);
   r.father = get_i16(b, 59);
   r.marriage = decode_event(b, 61);
   r.spouse = get_i16(b, 73);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "common/person_part.h"
 #include "common/types.h"
 
 namespace common {
@@ -14,17 +15,7 @@ inline constexpr std::size_t kIndividualRecordSize = 109;
 
 // One person in one marriage: a record of INDIVGED.KRW. The kind of record (first record, other-marriage
 // record, added spouse, collapse copy) shows only through its links.
-struct IndividualRecord {
-  NameNumber surname = 0;
-  NameNumber given1 = 0;
-  NameNumber given2 = 0;
-  NameNumber given3 = 0;
-  NameNumber title = 0;
-  std::uint8_t sex = 0;
-  Event birth;
-  Event christening;
-  Event death;
-  Event burial;
+struct IndividualRecord : PersonPart {
   RecordNumber father = 0;
   Event marriage;
   RecordNumber spouse = 0;

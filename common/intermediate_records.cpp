@@ -31,16 +31,7 @@ std::vector<Record> decode_all(std::span<const std::uint8_t> file, Decode decode
 PersonBytes encode_person(const PersonRecord& r) {
   PersonBytes out{};
   std::span<std::uint8_t> b(out);
-  put_i16(b, 0, r.surname);
-  put_i16(b, 2, r.given1);
-  put_i16(b, 4, r.given2);
-  put_i16(b, 6, r.given3);
-  put_i16(b, 8, r.title);
-  b[10] = r.sex;
-  encode_event(b, 11, r.birth);
-  encode_event(b, 23, r.christening);
-  encode_event(b, 35, r.death);
-  encode_event(b, 47, r.burial);
+  encode_person_part(b, r);
   put_i16(b, 59, r.next_sibling);
   put_i16(b, 61, r.first_family);
   put_i16(b, 63, r.child_of);
@@ -50,16 +41,7 @@ PersonBytes encode_person(const PersonRecord& r) {
 PersonRecord decode_person(std::span<const std::uint8_t, kPersonRecordSize> fixed) {
   std::span<const std::uint8_t> b(fixed);
   PersonRecord r;
-  r.surname = get_i16(b, 0);
-  r.given1 = get_i16(b, 2);
-  r.given2 = get_i16(b, 4);
-  r.given3 = get_i16(b, 6);
-  r.title = get_i16(b, 8);
-  r.sex = b[10];
-  r.birth = decode_event(b, 11);
-  r.christening = decode_event(b, 23);
-  r.death = decode_event(b, 35);
-  r.burial = decode_event(b, 47);
+  static_cast<PersonPart&>(r) = decode_person_part(b);
   r.next_sibling = get_i16(b, 59);
   r.first_family = get_i16(b, 61);
   r.child_of = get_i16(b, 63);

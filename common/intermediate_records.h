@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "common/person_part.h"
 #include "common/types.h"
 
 // The two record files that gedscan hands to dbbuild: PEOPLE.KRW (one record per INDI record) and
@@ -15,17 +16,7 @@ namespace common {
 inline constexpr std::size_t kPersonRecordSize = 65;
 inline constexpr std::size_t kMarriageRecordSize = 22;
 
-struct PersonRecord {
-  NameNumber surname = 0;
-  NameNumber given1 = 0;
-  NameNumber given2 = 0;
-  NameNumber given3 = 0;
-  NameNumber title = 0;
-  std::uint8_t sex = 'M';
-  Event birth;
-  Event christening;
-  Event death;
-  Event burial;
+struct PersonRecord : PersonPart {
   // PEOPLE number of the child listed before this one in the same family; 0 = none.
   std::int16_t next_sibling = 0;
   // MARRIAGE number of the first family naming this person as HUSB or WIFE; 0 = none.

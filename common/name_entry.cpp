@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/blanks.h"
+
 namespace common {
 
 NameEntryBytes encode_name_entry(std::string_view text) {
@@ -22,10 +24,7 @@ std::string name_entry_text(std::span<const std::uint8_t> file, long k, HighBit 
     if (c == 0) break;
     text.push_back(static_cast<char>(c));
   }
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  return std::string(trim(text));
 }
 
 std::vector<std::uint8_t> encode_names_file(std::span<const std::string> texts) {

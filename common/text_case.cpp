@@ -2,6 +2,14 @@
 
 namespace common {
 
+char to_upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string to_upper_ascii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = to_upper_ascii(c);
+  return out;
+}
+
 std::string to_upper_cp437(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -14,8 +22,7 @@ std::string to_upper_cp437(std::string_view text) {
       case 0x91: c = '\x92'; break;
       case 0x94: c = '\x99'; break;
       case 0xA4: c = '\xA5'; break;
-      default:
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      default: c = to_upper_ascii(c);
     }
   }
   return out;

@@ -60,13 +60,9 @@ class CollapsePass {
     start_from_record_1();
     for (;;) {
       switch (walk()) {
-        case RoundEnd::clean:
-          return true;
-        case RoundEnd::failed:
-          return false;
-        case RoundEnd::collapsed:
-          start_next_round();
-          break;
+        case RoundEnd::clean: return true;
+        case RoundEnd::failed: return false;
+        case RoundEnd::collapsed: start_next_round(); break;
       }
     }
   }
@@ -199,9 +195,7 @@ class CollapsePass {
             }
           }
           break;
-        default:
-          stack_.pop_back();
-          break;
+        default: stack_.pop_back(); break;
       }
     }
     return RoundEnd::clean;
@@ -209,8 +203,8 @@ class CollapsePass {
 
   std::string person_name(int r) const {
     const IndividualRecord& rec = file_.read(r);
-    return Screen::shown(common::name_entry_text(names_, rec.given1, common::HighBit::clear) + " " +
-                         common::name_entry_text(names_, rec.surname, common::HighBit::clear));
+    return common::name_entry_text(names_, rec.given1, common::HighBit::clear) + " " +
+           common::name_entry_text(names_, rec.surname, common::HighBit::clear);
   }
 
   // Splits record p, reached again through q: a copy at the end of the file takes over p's spouse and

@@ -12,20 +12,19 @@
 namespace dbbuild {
 namespace {
 
-constexpr double kSecondsPerDay = 86400;
+constexpr long kSecondsPerDay = 86400;
 
 // The bytes of one intermediate file, or nothing after showing why it cannot be used.
-std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path& folder,
-                                                    std::string_view name, std::string_view not_found,
-                                                    std::size_t record_size, Screen& screen) {
-  const std::filesystem::path path = platform::path_for_writing(folder, name);
+std::optional<std::vector<std::uint8_t>> read_input(const Options& options, std::string_view name,
+                                                    std::string_view not_found, std::size_t record_size,
+                                                    Screen& screen) {
+  const std::filesystem::path path = platform::path_for_writing(options.folder, name);
   auto bytes = common::read_whole_file(path);
   std::string problem;
   if (!bytes || bytes->empty()) {
     problem = not_found;
     // An empty file is no conversion's output; it goes, so that nothing takes it for one.
-    std::error_code ec;
-    if (bytes) std::filesystem::remove(path, ec);
+    if (bytes) options.files->remove(path);
   } else if (bytes->size() % record_size != 0) {
     // gedscan stopped while writing it.
     problem = "File " + std::string(name) + " is incomplete: its length is not a whole number of records.";
@@ -38,6 +37,8 @@ std::optional<std::vector<std::uint8_t>> read_input(const std::filesystem::path&
 }
 
 std::string two_columns(long n) { return right_aligned(n, 2); }
+
+long seconds_of_day(const platform::LocalTime& t) { return (t.hour * 60L + t.minute) * 60L + t.second; }
 
 }  // namespace
 
@@ -63,19 +64,19 @@ std::optional<std::vector<std::uint8_t>> build_database(const IntermediateFiles&
   return common::encode_individual_file(file.records());
 }
 
-int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
-  Screen screen(out, options.live_counter);
+int run(const Options& options, platform::PlainConsole& console, const platform::Clock& clock) {
+  Screen screen(console);
   screen.line(" ");
   screen.line(" ");
   screen.line("Converting GEDCOM input into KRW format.  Please wait.");
 
-  const auto people = read_input(options.folder, "PEOPLE.KRW", "File PEOPLE.KRW not found.  Try again!",
+  const auto people = read_input(options, "PEOPLE.KRW", "File PEOPLE.KRW not found.  Try again!",
                                  common::kPersonRecordSize, screen);
   if (!people) return 1;
-  const auto marriages = read_input(options.folder, "MARRIAGE.KRW", "File MARRIAGE.KRW not found. Try again!",
+  const auto marriages = read_input(options, "MARRIAGE.KRW", "File MARRIAGE.KRW not found. Try again!",
                                     common::kMarriageRecordSize, screen);
   if (!marriages) return 1;
-  auto names = read_input(options.folder, "NAMES.KRW", "File NAMES.KRW not found. Try again!", 1, screen);
+  auto names = read_input(options, "NAMES.KRW", "File NAMES.KRW not found. Try again!", 1, screen);
   if (!names) return 1;
   IntermediateFiles files{common::decode_people_file(*people), common::decode_marriage_file(*marriages),
                           std::move(*names)};
@@ -89,23 +90,22 @@ int run(const Options& options, std::ostream& out, const TimeOfDay& now) {
   screen.line();
   screen.line("Processing " + spaced_number(static_cast<long>(files.people.size())) + " people and " +
               spaced_number(static_cast<long>(files.marriages.size())) + " marriages");
-  const double start = now();
+  const long start = seconds_of_day(clock());
   const auto database = build_database(files, screen, options.collapse_restart);
   if (!database) return 1;
   // Only a complete database replaces the previous one, so that krw never opens a half-built file.
-  const std::string error =
-      common::write_file_atomically(platform::path_for_writing(options.folder, "INDIVGED.KRW"), *database);
+  const std::string error = common::write_file_atomically(
+      platform::path_for_writing(options.folder, "INDIVGED.KRW"), *database, *options.files);
   screen.close_counter_line();
   if (!error.empty()) {
-    screen.line("Unable to write INDIVGED.KRW (" + error + "); the previous INDIVGED.KRW is unchanged.");
+    screen.line("Unable to write INDIVGED.KRW (" + error + "); INDIVGED.KRW is as it was before this run.");
     return 1;
   }
   screen.line("Conversion complete. INDIVGED.KRW now ready for use.");
   // A run that ends within the second it began took no time; only an end before the start means midnight
   // has passed.
-  double elapsed = now() - start;
-  if (elapsed < 0) elapsed += kSecondsPerDay;
-  const auto seconds = static_cast<long>(elapsed);
+  long seconds = seconds_of_day(clock()) - start;
+  if (seconds < 0) seconds += kSecondsPerDay;
   screen.line("Elapsed conversion time: " + two_columns(seconds / 3600) + ":" +
               two_columns(seconds / 60 % 60) + ":" + two_columns(seconds % 60));
   return 0;

@@ -2,25 +2,23 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <ostream>
 #include <vector>
 
+#include "common/file_system.h"
 #include "dbbuild/collapse.h"
 #include "dbbuild/intermediate_files.h"
 #include "dbbuild/screen.h"
+#include "platform/clock.h"
+#include "platform/plain_console.h"
 
 namespace dbbuild {
-
-// Seconds since midnight, local time.
-using TimeOfDay = std::function<double()>;
 
 struct Options {
   // The folder that holds the intermediate files and receives INDIVGED.KRW.
   std::filesystem::path folder = ".";
-  // Redraw the index counter in place (a terminal).
-  bool live_counter = false;
+  // Where the files are written and removed; tests put their own in between.
+  common::FileSystem* files = &common::real_file_system();
   CollapseRestart collapse_restart = CollapseRestart::from_last_unchanged_visit;
 };
 
@@ -31,7 +29,8 @@ std::optional<std::vector<std::uint8_t>> build_database(const IntermediateFiles&
                                                         CollapseRestart restart);
 
 // A dbbuild run: converts the intermediate files of options.folder into INDIVGED.KRW. 0 when the new
-// database is in place; 1 when it could not be made, and then any previous INDIVGED.KRW is as it was.
-int run(const Options& options, std::ostream& out, const TimeOfDay& now);
+// database is in place; 1 when it could not be made, and then INDIVGED.KRW is as it was before the run
+// (the database of the same intermediate files, or none at all after a new gedscan run).
+int run(const Options& options, platform::PlainConsole& console, const platform::Clock& clock);
 
 }  // namespace dbbuild

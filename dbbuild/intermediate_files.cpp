@@ -5,9 +5,7 @@
 namespace dbbuild {
 namespace {
 
-bool within(int n, std::size_t count) {
-  return n >= 0 && static_cast<std::size_t>(n) <= count;
-}
+bool within(int n, std::size_t count) { return n >= 0 && static_cast<std::size_t>(n) <= count; }
 
 // A child listed in two families can leave the lists of brothers and sisters running in a circle (the
 // second family chains a child the first one already chained after it). Every list must end.

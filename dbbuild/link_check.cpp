@@ -128,10 +128,8 @@ class Checker {
   }
 
   static bool same_person_data(const IndividualRecord& a, const IndividualRecord& b) {
-    return a.surname == b.surname && a.given1 == b.given1 && a.given2 == b.given2 && a.given3 == b.given3 &&
-           a.title == b.title && a.sex == b.sex && a.birth == b.birth && a.christening == b.christening &&
-           a.death == b.death && a.burial == b.burial && a.father == b.father &&
-           a.next_sibling == b.next_sibling;
+    return static_cast<const common::PersonPart&>(a) == static_cast<const common::PersonPart&>(b) &&
+           a.father == b.father && a.next_sibling == b.next_sibling;
   }
 
   // A child's father is a record of the couple, or, for a partner whose record is not of sex "M", that

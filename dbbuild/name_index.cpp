@@ -3,19 +3,13 @@
 #include <array>
 
 #include "common/name_entry.h"
+#include "common/text_case.h"
 #include "common/types.h"
 
 namespace dbbuild {
 namespace {
 
 constexpr int kBuckets = 27;
-
-std::string upper_case(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 // The sorted list with the start of each bucket's run (0 while a bucket is empty). Positions are 1-based.
 class SortedIndex {
@@ -96,7 +90,7 @@ std::string index_key(const common::IndividualRecord& record, std::span<const st
   if (const std::string given2 = text(record.given2); !given2.empty()) key += " " + given2;
   if (const std::string title = text(record.title); !title.empty()) key += "  " + title;
   const int year = common::date_year(record.birth.date);
-  return upper_case(std::move(key)) + std::to_string(year > 1000 ? year : 0);
+  return common::to_upper_ascii(key) + std::to_string(year > 1000 ? year : 0);
 }
 
 int index_bucket(const std::string& key) {
@@ -114,7 +108,7 @@ std::vector<int> index_order(const std::vector<std::string>& keys, const std::fu
 }
 
 void write_index_ranks(RecordFile& file, std::span<const std::uint8_t> names, Screen& screen) {
-  // The keys are made once; the old way read them from NAMES.KRW again for every comparison.
+  // The keys are made once, so that no comparison reads NAMES.KRW again.
   std::vector<std::string> keys;
   keys.reserve(static_cast<std::size_t>(file.size()));
   for (int r = 1; r <= file.size(); ++r) keys.push_back(index_key(file.read(r), names));

@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "common/text_case.h"
 #include "common/types.h"
 
 namespace dbbuild {
 namespace {
 
 using common::IndividualRecord;
-
-std::uint8_t upper_case(std::uint8_t c) {
-  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c;
-}
 
 class Builder {
  public:
@@ -40,16 +37,8 @@ class Builder {
   IndividualRecord person_record(int r, int m) const {
     const auto& p = files_.people[static_cast<std::size_t>(r - 1)];
     IndividualRecord rec;
-    rec.sex = upper_case(p.sex);
-    rec.surname = p.surname;
-    rec.given1 = p.given1;
-    rec.given2 = p.given2;
-    rec.given3 = p.given3;
-    rec.title = p.title;
-    rec.birth = p.birth;
-    rec.christening = p.christening;
-    rec.death = p.death;
-    rec.burial = p.burial;
+    static_cast<common::PersonPart&>(rec) = p;
+    rec.sex = static_cast<std::uint8_t>(common::to_upper_ascii(static_cast<char>(p.sex)));
     rec.main_record = record_field(r);
     rec.next_sibling = p.next_sibling;
     if (p.child_of != 0) rec.father = family(p.child_of).husband;
@@ -103,13 +92,12 @@ class Builder {
     return true;
   }
 
-  // A partner who already has a record for an earlier family gets a further one at the end of the file,
-  // linked to the end of the person's chain. False when no record number is left.
-  bool further_record(const IndividualRecord& record, int& number) {
+  // A partner who already has a record for an earlier family gets a further one at the end of the file.
+  // False when no record number is left.
+  bool further_record(int& number) {
     const auto n = take_next();
     if (!n) return false;
     number = *n;
-    append_to_chain(record.main_record, number);
     return true;
   }
 
@@ -119,22 +107,20 @@ class Builder {
     IndividualRecord husband;
     IndividualRecord wife;
     if (!partner_record(h, 'M', m, husband) || !partner_record(w, 'F', m, wife)) return false;
-    husband.spouse = record_field(w);
-    wife.spouse = record_field(h);
     int hn = h;
     int wn = w;
-    if (used(h)) {
-      if (!further_record(husband, hn)) return false;
-      wife.spouse = record_field(hn);
-    }
-    if (used(w)) {
-      if (!further_record(wife, wn)) return false;
-      husband.spouse = record_field(wn);
-    }
+    if (used(h) && !further_record(hn)) return false;
+    if (used(w) && !further_record(wn)) return false;
+    husband.spouse = record_field(wn);
+    wife.spouse = record_field(hn);
     set_used(hn);
     set_used(wn);
     file_.write(hn, husband);
     file_.write(wn, wife);
+    // Linked only now that both are written: a person named as both partners of a later family gets two
+    // further records, and the second must be linked behind the first, not behind a record not yet there.
+    if (hn != h) append_to_chain(husband.main_record, hn);
+    if (wn != w) append_to_chain(wife.main_record, wn);
     return true;
   }
 
@@ -185,10 +171,23 @@ class Builder {
 }  // namespace
 
 int count_added_records(const IntermediateFiles& files) {
+  // The builder adds a record for a missing partner and for a partner who already has one from an earlier
+  // family; counting the same way keeps the count right for a person named as both partners of a later
+  // family, whom the chains of families list once for that family but who gets a record for each part.
+  std::vector<bool> has_record(files.people.size() + 1, false);
+  const auto record_added = [&](int partner) -> bool {
+    if (partner <= 0 || static_cast<std::size_t>(partner) > files.people.size()) return true;
+    return has_record[static_cast<std::size_t>(partner)];
+  };
   int added = 0;
   for (const auto& m : files.marriages) {
-    if (m.husband == 0 || m.husband_next_family != 0) ++added;
-    if (m.wife == 0 || m.wife_next_family != 0) ++added;
+    if (record_added(m.husband)) ++added;
+    if (record_added(m.wife)) ++added;
+    for (const int partner : {int{m.husband}, int{m.wife}}) {
+      if (partner > 0 && static_cast<std::size_t>(partner) <= files.people.size()) {
+        has_record[static_cast<std::size_t>(partner)] = true;
+      }
+    }
   }
   return added;
 }

@@ -8,7 +8,8 @@
 namespace dbbuild {
 
 // Records the families will add after the people's first records: one for each missing partner and one
-// for each partner who has a further family. Shown to the user before building.
+// for each partner who already has a record from an earlier family (or from the other part of the same
+// family). Shown to the user before building; build_records adds exactly these.
 int count_added_records(const IntermediateFiles& files);
 
 struct BuiltRecords {

@@ -29,8 +29,6 @@ inline constexpr std::string_view kTooManyRecords =
     "Unable to continue conversion process - INDIVGED.KRW cannot hold more than 32767 records.";
 
 // A record number for a file field; callers keep every number within 0..kMaxRecords.
-inline common::RecordNumber record_field(int n) {
-  return static_cast<common::RecordNumber>(n);
-}
+inline common::RecordNumber record_field(int n) { return static_cast<common::RecordNumber>(n); }
 
 }  // namespace dbbuild

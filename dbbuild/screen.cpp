@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "common/cp437.h"
-
 namespace dbbuild {
 
 std::string spaced_number(long n) {
@@ -15,10 +13,8 @@ std::string spaced_number(long n) {
 
 void Screen::line(std::string_view text) {
   close_counter_line();
-  out_ << text << '\n';
+  console_.line(text);
 }
-
-std::string Screen::shown(std::string_view cp437) { return common::cp437_to_utf8(cp437); }
 
 void Screen::open_counter_line(std::string before, std::string after) {
   close_counter_line();
@@ -26,20 +22,24 @@ void Screen::open_counter_line(std::string before, std::string after) {
   before_ = std::move(before);
   after_ = std::move(after);
   value_ = -1;
-  if (live_) out_ << counter_text() << std::flush;
+  if (live_) console_.redraw_line(counter_text());
 }
 
 void Screen::set_counter(long value) {
   value_ = value;
   // Redrawing every value would cost more than the work it reports on.
-  if (live_ && value % 256 == 0) out_ << '\r' << counter_text() << std::flush;
+  if (live_ && value % 256 == 0) console_.redraw_line(counter_text());
 }
 
 void Screen::close_counter_line() {
   if (!counter_open_) return;
   counter_open_ = false;
-  if (live_) out_ << '\r';
-  out_ << counter_text() << '\n' << std::flush;
+  if (live_) {
+    console_.redraw_line(counter_text());
+    console_.line("");
+  } else {
+    console_.line(counter_text());
+  }
 }
 
 std::string Screen::counter_text() const {

@@ -16,7 +16,9 @@
 #include "common/intermediate_records.h"
 #include "dbbuild/conversion.h"
 #include "dbbuild/link_check.h"
-#include "tests/dbbuild/family_files.h"
+#include "dbbuild/record_builder.h"
+#include "platform/plain_console.h"
+#include "testing/family_files.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ dbbuild::IntermediateFiles record_files(Bytes& in, bool fold_links) {
 
 // Husbands of sex "M", wives of sex "F", each child in one family at most and never its own parent.
 dbbuild::IntermediateFiles described_files(Bytes& in) {
-  dbbuild::testing::FamilyFiles f;
+  testing_support::FamilyFiles f;
   const int people = 2 + in.next() % 40;
   for (int i = 0; i < people; ++i) {
     f.person("P" + std::to_string(i + 1), "S", (in.next() & 1) != 0 ? 'F' : 'M');
@@ -106,7 +108,8 @@ struct Outcome {
 
 Outcome convert(const dbbuild::IntermediateFiles& files, dbbuild::CollapseRestart restart) {
   std::ostringstream out;
-  dbbuild::Screen screen(out, false);
+  platform::TextConsole console(out);
+  dbbuild::Screen screen(console);
   Outcome o;
   o.database = dbbuild::build_database(files, screen, restart);
   o.screen = out.str();
@@ -129,6 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (resumed.screen != restarted.screen || resumed.database != restarted.database) {
     fail("resuming the collapse walk differs from restarting it",
          resumed.screen + "\n----\n" + restarted.screen);
+  }
+  // The count shown before building is the number of records the families add.
+  if (const auto built = dbbuild::build_records(files);
+      built &&
+      built->next - 1 - static_cast<int>(files.people.size()) != dbbuild::count_added_records(files)) {
+    fail("the count of added records differs from the records added", resumed.screen);
   }
   if (!resumed.database) {
     if (resumed.screen.find("Unable to") == std::string::npos) {

@@ -1,5 +1,6 @@
-// Any bytes as a GEDCOM file: both passes under the shipped grammar must end, and what they leave for
-// dbbuild must hold together (numbers in range, chains that end).
+// Any bytes as a GEDCOM file: both passes under the shipped grammar must end, what they leave for dbbuild
+// must hold together (numbers in range, chains that end), and no control byte may reach NAMES.KRW or the
+// listing (whose own line ends and tabs excepted).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "common/name_entry.h"
 #include "gedscan/charset.h"
@@ -37,19 +39,30 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
+bool has_control_byte(std::string_view text, std::string_view allowed) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 || c == 0x7F) && allowed.find(ch) == std::string_view::npos) return true;
+  }
+  return false;
+}
+
 void check_files(const gedscan::Conversion& c) {
   const auto people = static_cast<int>(c.people().size());
   const auto families = static_cast<int>(c.marriages().size());
   const int names = c.names().count();
   require(c.names().bytes().size() == static_cast<std::size_t>(names) * common::kNameEntrySize);
   for (int k = 1; k <= names; ++k) {
-    require(!common::name_entry_text(c.names().bytes(), k).empty() ||
+    const std::string text = common::name_entry_text(c.names().bytes(), k);
+    require(!text.empty() ||
             c.names().bytes()[static_cast<std::size_t>(k - 1) * common::kNameEntrySize] == ' ');
+    require(!has_control_byte(text, ""));
     require(c.names().bytes()[static_cast<std::size_t>(k) * common::kNameEntrySize - 1] == 0);
   }
   const auto name_ok = [&](common::NameNumber n) { return n >= 0 && n <= names; };
   for (const auto& p : c.people()) {
-    require(name_ok(p.surname) && name_ok(p.given1) && name_ok(p.given2) && name_ok(p.given3) && name_ok(p.title));
+    require(name_ok(p.surname) && name_ok(p.given1) && name_ok(p.given2) && name_ok(p.given3) &&
+            name_ok(p.title));
     for (const auto* e : {&p.birth, &p.christening, &p.death, &p.burial}) {
       for (auto level : e->place.level) require(name_ok(level));
     }
@@ -87,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.status == gedscan::ReadStatus::malformed) break;
   }
   check_files(conversion);
+  require(!has_control_byte(listing.text(), "\n\t"));
   return 0;
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz/krw_check.h"
-#include "krw/details_chart.h"
-#include "krw/family_page.h"
+#include "krw/browse/details_chart.h"
+#include "krw/browse/family_page.h"
 #include "platform/memory_console.h"
 
 using krw_fuzz::check;
@@ -18,10 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t names_size = std::min<std::size_t>(size - 2, data[0] | (data[1] << 8));
   std::vector<std::uint8_t> names(data + 2, data + 2 + names_size);
   std::vector<std::uint8_t> individuals(data + 2 + names_size, data + size);
-  const krw::Database db(std::move(individuals), std::move(names));
-  if (db.record_count() > 32767) return 0;
-  krw::Tables tables = krw::build_tables(db);
-  for (long m = 1; m <= db.record_count(); ++m) {
+  krw::data::Database database(std::move(individuals), std::move(names));
+  if (database.record_count() > 32767) return 0;
+  platform::Screen screen;
+  platform::MemoryConsole console;
+  krw::ui::ScreenKit kit(screen, console, krw::ui::kColourSet);
+  krw::print::Printer printer{kit, {}, [] { return platform::LocalTime{}; }, {}};
+  krw::browse::RunState s(kit, printer, std::move(database), {});
+  const krw::data::Tables& tables = s.tables;
+  for (long m = 1; m <= s.db.record_count(); ++m) {
     check(tables.page_table[m] >= 0 && tables.page_table[m] <= tables.last_page);
   }
   for (long p = 1; p <= tables.last_page; ++p) {
@@ -29,20 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(first == 0 || tables.page_table[first] == p);
   }
 
-  platform::Screen screen;
-  platform::MemoryConsole console;
-  krw::ScreenKit kit(screen, console, krw::kColourSet);
-  krw::Browser browser{kit, db, tables, {}};
-  krw::draw_page_frame(browser);
+  krw::browse::draw_page_frame(kit);
   for (long p = 1; p <= std::min(tables.last_page, 64); ++p) {
-    krw::draw_page(browser, p, false);
-    check(browser.page.child_count() <= krw::kMaxChildren);
+    krw::browse::draw_page(s, p, false);
+    check(s.page.child_count() <= krw::browse::kMaxChildren);
     check(screen.row_text(23, 35, 39) == "Page ");
-    while (krw::show_more_children(browser)) {
-      if (browser.page.child_top == 1) break;
+    while (krw::browse::show_more_children(s)) {
+      if (s.page.child_top == 1) break;
     }
-    kit.open_window(1, 1, 24, 80, krw::Frame::none, 11, 0, false);
-    krw::draw_details(browser, true);
+    kit.open_window(1, 1, 24, 80, krw::ui::Frame::none, 11, 0, false);
+    krw::browse::draw_details(s, true);
     kit.close_window();
   }
   return 0;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/family_builder.h"
 #include "common/individual_record.h"
 #include "dbbuild/link_check.h"
 #include "fuzz/krw_check.h"
@@ -15,6 +14,7 @@
 #include "krw/wallchart/layout/collisions.h"
 #include "krw/wallchart/layout/generate.h"
 #include "krw/wallchart/layout/line_file.h"
+#include "testing/family_builder.h"
 #include "tests/wallchart/chart_invariants.h"
 #include "tests/wallchart/plain_layout.h"
 
@@ -39,7 +39,7 @@ class Bytes {
 // A family through the fixture builder: people, marriages with their children (each child in one
 // family), collapse splits of married records, as the database builder would write them.
 std::vector<common::IndividualRecord> family(Bytes& in, int& people) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   people = 2 + in.below(40);
   for (int p = 1; p <= people; ++p) f.person("P /X/", in.next() % 2 != 0 ? 'M' : 'F');
   std::vector<bool> is_child(static_cast<std::size_t>(people) + 1, false);
@@ -55,7 +55,7 @@ std::vector<common::IndividualRecord> family(Bytes& in, int& people) {
       is_child[static_cast<std::size_t>(c)] = true;
       children.push_back(static_cast<common::RecordNumber>(c));
     }
-    const common::Couple couple = f.marry(husband, wife, {}, children);
+    const testing_support::Couple couple = f.marry(husband, wife, {}, children);
     married.push_back(couple.husband);
     married.push_back(couple.wife);
   }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
+#include "common/blanks.h"
 #include "common/cp437.h"
+#include "common/text_case.h"
 
 namespace gedscan {
 namespace {
@@ -63,40 +64,7 @@ std::uint8_t compose(char32_t letter, char32_t accent) {
   return to_cp437(letter);
 }
 
-bool valid_utf8(std::span<const std::uint8_t> bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::uint8_t b = bytes[i];
-    int more = 0;
-    if (b < 0x80) {
-      more = 0;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      more = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      more = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      more = 3;
-    } else {
-      return false;
-    }
-    ++i;
-    for (int k = 0; k < more; ++k, ++i) {
-      // A sequence cut off by the end of the sample is not held against the file.
-      if (i >= bytes.size()) return true;
-      if ((bytes[i] & 0xC0) != 0x80) return false;
-    }
-  }
-  return true;
-}
-
-std::string upper_trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  std::string out(s.substr(first, last - first + 1));
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string upper_trimmed(std::string_view s) { return common::to_upper_ascii(common::trim(s, " \t\r\n")); }
 
 // The value of the first "1 CHAR" line of the header record, or empty.
 std::string header_char_value(std::span<const std::uint8_t> head) {
@@ -127,6 +95,24 @@ std::string header_char_value(std::span<const std::uint8_t> head) {
 
 }  // namespace
 
+void Utf8Check::add(std::span<const std::uint8_t> bytes) {
+  for (const std::uint8_t b : bytes) {
+    if (!valid_) return;
+    if (expected_ > 0) {
+      valid_ = (b & 0xC0) == 0x80;
+      --expected_;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      expected_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      expected_ = 2;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      expected_ = 3;
+    } else {
+      valid_ = b < 0x80;
+    }
+  }
+}
+
 std::uint8_t to_cp437(char32_t c) {
   if (c < 0x80) return static_cast<std::uint8_t>(c);
   if (auto code = common::unicode_to_cp437(c)) return *code;
@@ -136,7 +122,7 @@ std::uint8_t to_cp437(char32_t c) {
   return '?';
 }
 
-Charset charset_from_name(std::string_view name, bool valid_utf8_bytes) {
+Charset charset_from_name(std::string_view name, const std::function<bool()>& is_utf8) {
   const std::string n = upper_trimmed(name);
   if (n == "ANSEL") return Charset::ansel;
   // A file that names UNICODE but is not UTF-16 can only be UTF-8.
@@ -149,20 +135,31 @@ Charset charset_from_name(std::string_view name, bool valid_utf8_bytes) {
   if (n == "IBMPC" || n == "IBM PC" || n == "IBM-PC" || n == "IBM DOS" || n == "MSDOS" || n == "CP437") {
     return Charset::ibmpc;
   }
-  return valid_utf8_bytes ? Charset::utf8 : Charset::ansel;
+  return is_utf8() ? Charset::utf8 : Charset::ansel;
 }
 
-DetectedCharset detect_charset(std::span<const std::uint8_t> head) {
+DetectedCharset detect_charset(std::span<const std::uint8_t> head,
+                               const std::function<bool()>& whole_file_is_utf8) {
   if (head.size() >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) return {Charset::utf8, 3};
   if (head.size() >= 2 && head[0] == 0xFF && head[1] == 0xFE) return {Charset::utf16le, 2};
   if (head.size() >= 2 && head[0] == 0xFE && head[1] == 0xFF) return {Charset::utf16be, 2};
   // A GEDCOM file begins with a level digit, so a zero byte beside the first character means UTF-16.
   if (head.size() >= 2 && head[0] != 0 && head[1] == 0) return {Charset::utf16le, 0};
   if (head.size() >= 2 && head[0] == 0 && head[1] != 0) return {Charset::utf16be, 0};
-  return {charset_from_name(header_char_value(head), valid_utf8(head)), 0};
+  return {charset_from_name(header_char_value(head), whole_file_is_utf8), 0};
+}
+
+DetectedCharset detect_charset(std::span<const std::uint8_t> whole_file) {
+  return detect_charset(whole_file, [&] {
+    Utf8Check check;
+    check.add(whole_file);
+    return check.valid();
+  });
 }
 
 void Cp437Decoder::put(char32_t c, std::string& out) {
+  // A byte-order mark inside the text (files joined one after the other) shows nothing.
+  if (c == 0xFEFF) return;
   if (charset_ == Charset::ansel) {
     if (c >= 0xE0 && c <= 0xFE && kAnselAccents[c - 0xE0] != 0) {
       if (ansel_accent_ == 0) ansel_accent_ = kAnselAccents[c - 0xE0];  // further accents are dropped

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,12 +18,28 @@ struct DetectedCharset {
 };
 
 // The character set of a file from its first bytes: a byte-order mark wins, then the byte pattern of
-// UTF-16, then the CHAR line of the header; without any of these, UTF-8 when the bytes are valid UTF-8,
-// else ANSEL, the GEDCOM default.
-DetectedCharset detect_charset(std::span<const std::uint8_t> head);
+// UTF-16, then the CHAR line of the header; without any of these, UTF-8 when the whole file is valid
+// UTF-8 (`whole_file_is_utf8` is asked only then), else ANSEL, the GEDCOM default.
+DetectedCharset detect_charset(std::span<const std::uint8_t> head,
+                               const std::function<bool()>& whole_file_is_utf8);
+// The same for a file held whole in memory.
+DetectedCharset detect_charset(std::span<const std::uint8_t> whole_file);
 
-// The character set that a header's CHAR value names, for a file that is not UTF-16.
-Charset charset_from_name(std::string_view name, bool valid_utf8);
+// Whether bytes given piece by piece are valid UTF-8. A sequence cut off by the end is not held against
+// them.
+class Utf8Check {
+ public:
+  void add(std::span<const std::uint8_t> bytes);
+  bool valid() const { return valid_; }
+
+ private:
+  int expected_ = 0;  // continuation bytes still to come
+  bool valid_ = true;
+};
+
+// The character set that a header's CHAR value names, for a file that is not UTF-16; `is_utf8` decides
+// a name it does not know.
+Charset charset_from_name(std::string_view name, const std::function<bool()>& is_utf8);
 
 // The code page 437 byte for a character: its own code where there is one, else the plain letter of an
 // accented or stroked one, else "?". Characters below 128 are taken as they are.

@@ -210,8 +210,14 @@ void Conversion::individual(const Node& record) {
   previous_sibling_.push_back(0);
   const int number = static_cast<int>(people_.size());
   // The first individual of a cross-reference keeps it; a later one of the same cross-reference is
-  // still written but cannot be named by a family.
-  keys_.emplace(std::string(key_of(xref)), number);
+  // still written but no family can name it, which the listing says.
+  const auto [first, added] = keys_.try_emplace(std::string(key_of(xref)), Key{number, record_line_});
+  if (!added) {
+    listing_.report("Warning.  Cross-reference " + std::string(xref) + " defined twice, on line " +
+                        std::to_string(first->second.line) + " and on line " + std::to_string(record_line_) +
+                        "; references go to the first.",
+                    record);
+  }
   if (on_person) on_person(number);
 }
 
@@ -220,7 +226,7 @@ int Conversion::lookup(const Node* pointer) const {
   const auto key = key_of(value(pointer->text));
   if (key.empty()) return 0;
   const auto it = keys_.find(std::string(key));
-  return it == keys_.end() ? 0 : it->second;
+  return it == keys_.end() ? 0 : it->second.number;
 }
 
 void Conversion::link_spouse(int person, int family, Role role) {

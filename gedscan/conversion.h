@@ -24,6 +24,8 @@ class Conversion {
 
   void set_pass(int pass) { pass_ = pass; }
   int pass() const { return pass_; }
+  // The line of the file on which the record about to be matched begins, for findings that name it.
+  void set_record_line(long line) { record_line_ = line; }
 
   // Matches a record's lines against the grammar, reporting lines whose tag the grammar does not list
   // and running the functions of the grammar lines that match.
@@ -64,6 +66,7 @@ class Conversion {
   Listing& listing_;
   int current_year_;
   int pass_ = 0;
+  long record_line_ = 0;
   bool stopped_ = false;
   std::string stop_message_;
   int heads_ = 0;
@@ -74,8 +77,13 @@ class Conversion {
   std::vector<common::PersonRecord> people_;
   std::vector<common::MarriageRecord> marriages_;
   NameTable names_;
-  // The whole cross-reference (without its "@" signs) of every individual, to its PEOPLE number.
-  std::unordered_map<std::string, int> keys_;
+  // The whole cross-reference (without its "@" signs) of every individual, to its PEOPLE number and the
+  // line of the file on which the individual begins.
+  struct Key {
+    int number;
+    long line;
+  };
+  std::unordered_map<std::string, Key> keys_;
   // Per individual: the last family of its chain of families, and the child before it in its chain of
   // siblings (0 = first), so that linking never walks a chain.
   std::vector<int> last_family_;

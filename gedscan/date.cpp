@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "common/number_text.h"
+
 namespace gedscan {
 namespace {
 
@@ -11,20 +13,8 @@ constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MA
 // February always counts 29 days: the day is checked against the month alone.
 constexpr std::array<int, 12> kDaysInMonth = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The integer at the start of `s` as the C library reads one (blanks, a sign, digits), kept from
-// overflowing: anything this large is far outside every range asked about.
-long read_integer(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  long n = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    if (n < 100000000) n = n * 10 + (s[i] - '0');
-    ++i;
-  }
-  return negative ? -n : n;
-}
+// The integer at the start of `s` as the C library reads one: white space, a sign, digits.
+long read_integer(std::string_view s) { return common::leading_number(s, " \t\n\v\f\r").value; }
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

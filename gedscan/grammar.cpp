@@ -1,16 +1,14 @@
 #include "gedscan/grammar.h"
 
+#include "common/number_text.h"
+
 namespace gedscan {
 namespace {
 
+// A function number of the grammar; a negative one names no function.
 int number_at(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  int n = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && n < 100000) n = n * 10 + (s[i++] - '0');
-  return negative ? 0 : n;
+  const long n = common::leading_number(s).value;
+  return n < 0 ? 0 : static_cast<int>(n);
 }
 
 }  // namespace

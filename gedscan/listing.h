@@ -1,19 +1,19 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "common/staged_file.h"
 #include "gedscan/node.h"
 
 // OUTPUT.LST: what the conversion found, in the order found, with the path of lines each finding concerns.
+// Control bytes of the texts it is given show as stand-ins ("^[" for ESC).
 namespace gedscan {
 
 class Listing {
  public:
-  // Writes to `file` (which the listing closes), or keeps the whole text in memory when it is null.
-  explicit Listing(std::FILE* file = nullptr) : file_(file) {}
-  ~Listing();
+  // Writes to `file`, or keeps the whole text in memory when it is null.
+  explicit Listing(common::StagedFile* file = nullptr) : file_(file) {}
   Listing(const Listing&) = delete;
   Listing& operator=(const Listing&) = delete;
 
@@ -26,15 +26,15 @@ class Listing {
   void heading(std::string_view text);
   void block_line(std::string_view label, std::string_view value);
 
-  // Writes what is held and closes the file; false when the file could not be written in full.
-  bool close();
+  // Writes what is held to the file; false when the file could not be written in full, now or before.
+  bool flush();
   // The text not yet written to a file (all of it for a listing in memory).
   const std::string& text() const { return buffer_; }
 
  private:
   void spill();
 
-  std::FILE* file_;
+  common::StagedFile* file_;
   std::string buffer_;
   bool failed_ = false;
 };

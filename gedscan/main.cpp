@@ -1,15 +1,14 @@
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <new>
 
-#include <unistd.h>
 #if defined(__APPLE__)
 #include <mach-o/dyld.h>
 #endif
 
 #include "gedscan/run.h"
 #include "platform/clock.h"
+#include "platform/terminal_console.h"
 
 namespace {
 
@@ -32,13 +31,13 @@ int current_year() { return platform::system_local_time().year; }
 
 // gedscan takes no arguments: it asks for the GEDCOM file and works in the current folder.
 int main(int /*argc*/, char** argv) {
-  gedscan::ConsoleScreen screen(stdout, stdin, ::isatty(STDOUT_FILENO) != 0, ::isatty(STDIN_FILENO) != 0);
+  const auto console = platform::open_plain_console();
   gedscan::Options options;
   options.work_folder = std::filesystem::current_path();
   options.program_folder = program_folder(argv[0]);
   options.current_year = current_year();
   try {
-    return gedscan::run(options, screen);
+    return gedscan::run(options, *console);
   } catch (const std::bad_alloc&) {
     std::fputs("Out of memory.\n", stderr);
     return 1;

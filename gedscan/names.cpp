@@ -1,16 +1,42 @@
 #include "gedscan/names.h"
 
+#include "common/blanks.h"
 #include "common/name_entry.h"
 
 namespace gedscan {
+namespace {
 
-common::NameNumber NameTable::add(std::string_view text, NameMode mode) {
-  // A zero byte ends a text in NAMES.KRW, so it ends the text here too.
-  text = text.substr(0, text.find('\0'));
+// A value as NAMES.KRW may hold it. krw shows and prints every byte of a name, so no control byte may
+// reach the file: a line end inside the value (a line joined to the one before, or a continuation with its
+// "+") and a tab become a blank, as they separate words; other control bytes but the zero byte become
+// "?". A zero byte ends a text in NAMES.KRW, so it ends a name part here too (NameTable::add).
+std::string entry_text(std::string_view v) {
+  std::string out;
+  out.reserve(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const auto c = static_cast<unsigned char>(v[i]);
+    if (c == '\n' || c == '\r') {
+      if (i + 1 < v.size() && v[i + 1] == '+') ++i;
+      out += ' ';
+    } else if (c == '\t') {
+      out += ' ';
+    } else if ((c < 0x20 && c != 0) || c == 0x7F) {
+      out += '?';
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+common::NameNumber NameTable::add(std::string_view value, NameMode mode) {
+  const std::string cleaned = entry_text(value.substr(0, value.find('\0')));
+  std::string_view text = cleaned;
   std::string copied;
   if (mode == NameMode::place) {
-    const auto first = text.find_first_not_of(' ');
-    text = first == std::string_view::npos ? std::string_view{} : text.substr(first);
+    text = common::trim_left(text);
     for (std::size_t i = 0; i < text.size() && text[i] != ',' && copied.size() < common::kNameTextMax; ++i) {
       copied += text[i];
     }
@@ -32,7 +58,9 @@ common::NameNumber NameTable::add(std::string_view text, NameMode mode) {
   return static_cast<common::NameNumber>(++count_);
 }
 
-SplitName split_name(std::string_view v, NameTable& names) {
+SplitName split_name(std::string_view name_value, NameTable& names) {
+  const std::string cleaned = entry_text(name_value);
+  const std::string_view v = cleaned;
   SplitName out;
   std::size_t p = 0;
   const auto at = [&](std::size_t i) { return i < v.size() ? v[i] : '\0'; };
@@ -62,7 +90,8 @@ SplitName split_name(std::string_view v, NameTable& names) {
 common::Place add_place(const Node* plac, NameTable& names) {
   common::Place place;
   if (plac == nullptr) return place;
-  const std::string_view v = value(plac->text);
+  const std::string cleaned = entry_text(value(plac->text));
+  const std::string_view v = cleaned;
   place.level[0] = names.add(v, NameMode::place);
   std::size_t from = 0;
   for (std::size_t level = 1; level < 4; ++level) {

@@ -18,7 +18,8 @@ enum class NameMode {
 class NameTable {
  public:
   // The number of the new entry, or 0 when the text gives no characters or when the table is full
-  // (then `overflowed` tells, and nothing is added).
+  // (then `overflowed` tells, and nothing is added). Line ends and tabs in the text count as blanks and
+  // other control bytes as "?": none reaches NAMES.KRW.
   common::NameNumber add(std::string_view text, NameMode mode);
 
   int count() const { return count_; }

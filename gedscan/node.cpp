@@ -2,21 +2,21 @@
 
 #include <array>
 
+#include "common/blanks.h"
+
 namespace gedscan {
 namespace {
 
-std::string_view skip_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view{} : s.substr(first);
-}
+// A tab separates the parts of a line as a blank does.
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The tag word and the text after it, or nothing when the cross-reference is not closed.
 std::string_view after_cross_reference(std::string_view text) {
-  text = skip_blanks(text);
+  text = common::trim_left(text, " \t");
   if (!text.starts_with('@')) return text;
   const auto close = text.find('@', 1);
   if (close == std::string_view::npos) return {};
-  return skip_blanks(text.substr(close + 1));
+  return common::trim_left(text.substr(close + 1), " \t");
 }
 
 std::size_t word_length(std::string_view s) {
@@ -35,7 +35,7 @@ struct Path {
 Path split_path(std::string_view path) {
   Path p;
   while (true) {
-    path = skip_blanks(path);
+    path = common::trim_left(path, " \t");
     if (path.empty() || p.count == kMaxPathTags) break;
     const auto len = path.find(' ');
     p.tags[static_cast<std::size_t>(p.count++)] = path.substr(0, len);
@@ -57,7 +57,7 @@ bool walk(const Node& node, const Path& path, int depth, const std::function<boo
 }  // namespace
 
 std::string_view cross_reference(std::string_view text) {
-  text = skip_blanks(text);
+  text = common::trim_left(text, " \t");
   if (!text.starts_with('@')) return {};
   const auto close = text.find('@', 1);
   return close == std::string_view::npos ? text : text.substr(0, close + 1);
@@ -71,13 +71,13 @@ std::string_view tag(std::string_view text) {
 std::string_view value(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
-  return skip_blanks(rest);
+  return common::trim_left(rest, " \t");
 }
 
 std::string_view value_after_first_blank(std::string_view text) {
   auto rest = after_cross_reference(text);
   rest.remove_prefix(word_length(rest));
-  if (rest.starts_with(' ')) rest.remove_prefix(1);
+  if (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
   return rest;
 }
 

@@ -23,6 +23,7 @@ std::string_view cross_reference(std::string_view text);
 // "INDI" in "@I12@ INDI", "BIRT" in "BIRT"; empty for a cross-reference without its closing "@".
 // Tags are compared whole and with their case: "Birt" is not "BIRT".
 std::string_view tag(std::string_view text);
+// A tab separates the parts of a line as a blank does.
 // Everything after the tag and the blanks that follow it; empty when nothing follows the tag.
 std::string_view value(std::string_view text);
 // The value as it starts right after the one blank that follows the tag: further blanks belong to it.

@@ -13,7 +13,9 @@ PassResult read_pass(TextSource& source, const Node& grammar_root, Conversion& c
     Node* record = nullptr;
     result.status = reader.read(pool, record);
     result.lines = reader.line_count();
+    result.gedcom_lines = reader.gedcom_lines();
     if (result.status != ReadStatus::record) return result;
+    conversion.set_record_line(reader.record_line());
     conversion.match(*record, grammar_root);
     // Reported once, in the first pass, like the other findings about one individual's lines.
     if (conversion.pass() == 1) {

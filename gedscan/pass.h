@@ -14,6 +14,8 @@ struct PassResult {
   // conversion stopped on a condition that ends the run.
   ReadStatus status = ReadStatus::end;
   long lines = 0;
+  // Lines with a level number and a tag: none means the text is no GEDCOM file at all.
+  long gedcom_lines = 0;
 };
 
 // One pass over the GEDCOM text: each record is read, matched against the grammar, and released.

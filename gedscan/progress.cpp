@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/blanks.h"
+
 namespace gedscan {
 namespace {
 
@@ -14,11 +16,6 @@ constexpr std::array<std::string_view, 4> kLabels = {"Pass #", "Processing Perso
 
 // Screen rows that a text takes when it starts at column 1 and wraps at the right edge.
 int rows_taken(std::size_t length) { return length == 0 ? 1 : static_cast<int>((length - 1) / kColumns) + 1; }
-
-std::string trimmed(const std::string& row) {
-  const auto last = row.find_last_not_of(' ');
-  return last == std::string::npos ? std::string{} : row.substr(0, last + 1);
-}
 
 }  // namespace
 
@@ -87,7 +84,7 @@ void Progress::lines(long count) {
 
 void Progress::end_pass() {
   if (screen_.positioned()) return;
-  for (const auto& row : rows_) screen_.line(trimmed(row));
+  for (const auto& row : rows_) screen_.line(std::string(common::trim_right(row)));
 }
 
 void Progress::message(std::string_view text) {

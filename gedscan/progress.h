@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "gedscan/screen.h"
+#include "platform/plain_console.h"
 
 // The screen of a conversion: the prompt, the file being opened, and four rows of labels whose numbers
 // change as the passes go. On a terminal the numbers are written over the labels in place; as plain lines
@@ -13,7 +14,7 @@ namespace gedscan {
 
 class Progress {
  public:
-  explicit Progress(Screen& screen) : screen_(screen) {}
+  explicit Progress(platform::PlainConsole& screen) : screen_(screen) {}
 
   // Shows the prompt and reads the file name; nothing at the end of the input.
   std::optional<std::string> ask_file_name();
@@ -34,7 +35,7 @@ class Progress {
  private:
   void set(int row, int col, std::string_view text);
 
-  Screen& screen_;
+  platform::PlainConsole& screen_;
   int label_row_ = 6;
   bool labels_shown_ = false;
   int next_message_row_ = 0;

@@ -13,6 +13,20 @@ constexpr int kLevelCap = 100000;
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
 
+// Bytes that stand before a level number by accident and are no text: control bytes (a form feed, a zero
+// byte, the Ctrl-Z that DOS programs left after the last line), blanks, DEL, and the no-break space
+// (0xFF in code page 437, which 0xA0 of an ANSI file and U+00A0 become). A byte-order mark inside the file,
+// as concatenated files have, is dropped as the text is decoded.
+bool is_stray(int c) { return (c >= 0 && c < 0x20) || c == ' ' || c == 0x7F || c == 0xFF; }
+
+// GEDCOM tags are letters, digits and underscores; a line of other bytes is no GEDCOM line.
+bool is_gedcom_tag(std::string_view tag) {
+  if (tag.empty()) return false;
+  return std::all_of(tag.begin(), tag.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
 }  // namespace
 
 bool StringSource::read(std::string& out) {
@@ -26,10 +40,26 @@ FileSource::FileSource(std::FILE* file) : FileSource(file, Charset::ibmpc) {
   first_.resize(kChunk);
   first_.resize(std::fread(first_.data(), 1, first_.size(), file_));
   failed_ = std::ferror(file_) != 0;
-  const DetectedCharset detected = detect_charset(first_);
+  const DetectedCharset detected = detect_charset(first_, [this] { return rest_is_utf8(); });
   decoder_charset_ = detected.charset;
   decoder_ = Cp437Decoder(detected.charset);
   first_.erase(first_.begin(), first_.begin() + static_cast<std::ptrdiff_t>(detected.bom_length));
+}
+
+// A letter near the end of a file counts as much as one at the top: the whole file is read once more to
+// judge it, and reading goes on after the first piece.
+bool FileSource::rest_is_utf8() {
+  Utf8Check check;
+  check.add(first_);
+  const long resume = std::ftell(file_);
+  if (resume < 0) return check.valid();  // a file that cannot be read twice is judged on what was read
+  std::uint8_t buffer[kChunk];
+  for (std::size_t n = 0; check.valid() && (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) {
+    check.add(std::span<const std::uint8_t>(buffer, n));
+  }
+  failed_ = failed_ || std::ferror(file_) != 0;
+  if (std::fseek(file_, resume, SEEK_SET) != 0) failed_ = true;
+  return check.valid();
 }
 
 FileSource::FileSource(std::FILE* file, Charset charset)
@@ -78,6 +108,19 @@ int RecordReader::get() {
   return c;
 }
 
+void RecordReader::end_line(int c) {
+  const int other = c == '\r' ? int{'\n'} : int{'\r'};
+  if (peek() == other) get();
+  ++physical_line_;
+}
+
+void RecordReader::skip_stray() {
+  for (int c = peek(); c != -1 && is_stray(c); c = peek()) {
+    get();
+    if (is_line_end(c)) end_line(c);
+  }
+}
+
 void RecordReader::count_line() {
   ++line_count_;
   if (on_tenth_line_ && line_count_ % 10 == 0) on_tenth_line_(line_count_);
@@ -96,8 +139,7 @@ void RecordReader::read_text(std::size_t& raw) {
     if (stop == end) continue;
     const int c = get();
     ++raw;
-    const int other = c == '\r' ? int{'\n'} : int{'\r'};
-    if (peek() == other) get();
+    end_line(c);
     return;
   }
 }
@@ -105,11 +147,15 @@ void RecordReader::read_text(std::size_t& raw) {
 bool RecordReader::read_line(Line& line) {
   if (at_file_start_) {
     // Whatever stands before the first level number of the file is not part of any line.
-    while (peek() != -1 && !is_digit(peek())) get();
+    for (int c = peek(); c != -1 && !is_digit(c); c = peek()) {
+      get();
+      if (is_line_end(c)) end_line(c);
+    }
     at_file_start_ = false;
   }
   if (peek() == -1) return false;
   std::size_t raw = 0;
+  const long physical = physical_line_;
   int level = 0;
   while (is_digit(peek())) {
     level = std::min(level * 10 + (get() - '0'), kLevelCap);
@@ -119,7 +165,7 @@ bool RecordReader::read_line(Line& line) {
     get();
     ++raw;
   }
-  line = Line{level, text_.size(), 0, false};
+  line = Line{level, text_.size(), 0, false, physical};
   count_line();
   read_text(raw);
   while (true) {
@@ -132,14 +178,12 @@ bool RecordReader::read_line(Line& line) {
       read_text(raw);
       continue;
     }
-    // Ctrl-Z is the end-of-file mark that DOS programs left after the last line.
-    while (c == ' ' || c == '\t' || c == 0x1A || is_line_end(c)) {
-      get();
-      c = peek();
-    }
+    skip_stray();
+    c = peek();
     if (c == -1 || is_digit(c)) break;
-    // A line without a level number is text that lost its line's level to a stray line end inside a
-    // value: keep it with the line before rather than read a level out of its words.
+    // A line whose text does not begin with a level number is text that lost its line's level to a stray
+    // line end inside a value (notes copied from web pages have them): keep it with the line before rather
+    // than read a level out of a number in its words.
     text_ += '\n';
     line.joined = true;
     count_line();
@@ -189,6 +233,7 @@ ReadStatus RecordReader::read(Pool& pool, Node*& top) {
     Node* node = pool.make<Node>();
     node->text = std::string_view(text + l.begin, l.length);
     node->tag = tag(node->text);
+    if (is_gedcom_tag(node->tag)) ++gedcom_lines_;
     const auto depth = static_cast<std::size_t>(l.level - record_level);
     if (depth == 0) {
       top = node;

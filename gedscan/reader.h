@@ -49,6 +49,8 @@ class FileSource : public TextSource {
   bool failed() const { return failed_; }
 
  private:
+  bool rest_is_utf8();
+
   std::FILE* file_;
   Charset decoder_charset_;
   Cp437Decoder decoder_;
@@ -76,6 +78,10 @@ class RecordReader {
 
   // Lines read so far; a line with its continuations counts once.
   long line_count() const { return line_count_; }
+  // The line of the file (counted as an editor counts them, from 1) on which the last record begins.
+  long record_line() const { return lines_.empty() ? 0 : lines_.front().physical; }
+  // Lines read so far that have a level number and a tag of letters, digits and underscores.
+  long gedcom_lines() const { return gedcom_lines_; }
   // Nodes of the last record that were joined with lines that had no level number.
   const std::vector<const Node*>& joined_nodes() const { return joined_nodes_; }
 
@@ -85,12 +91,17 @@ class RecordReader {
     std::size_t begin;
     std::size_t length;
     bool joined;
+    long physical;  // the line of the file on which the level number stands
   };
 
   int peek();
   int get();
   bool read_line(Line& line);
   void read_text(std::size_t& raw);
+  // Takes the rest of a line end whose first character `c` was taken (CR LF and LF CR are one line end).
+  void end_line(int c);
+  // Skips stray bytes, and lines of nothing else, up to the next text.
+  void skip_stray();
   void count_line();
 
   TextSource& source_;
@@ -108,6 +119,8 @@ class RecordReader {
   std::size_t next_raw_ = 0;
   std::size_t line_raw_ = 0;
   long line_count_ = 0;
+  long physical_line_ = 1;
+  long gedcom_lines_ = 0;
   std::vector<const Node*> joined_nodes_;
   std::vector<Node*> stack_;
 };

@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/blanks.h"
 #include "common/intermediate_records.h"
 #include "gedscan/charset.h"
 #include "gedscan/conversion.h"
 #include "gedscan/grammar.h"
 #include "gedscan/listing.h"
+#include "gedscan/output_files.h"
 #include "gedscan/pass.h"
 #include "gedscan/pool.h"
 #include "gedscan/progress.h"
@@ -20,28 +21,14 @@ namespace {
 
 constexpr const char* kGrammarFile = "GRAMMAR.DAT";
 
-struct OutputFile {
-  const char* name;
-  const char* failure;
-};
+constexpr std::string_view kListingNotWritten = "Could not write OUTPUT.LST in full.";
 
-constexpr OutputFile kListingFile = {"OUTPUT.LST", "Could not open output listing file!"};
-constexpr OutputFile kIntermediateFiles[] = {
-    {"PEOPLE.KRW", "Could not open PEOPLE.KRW output file!"},
-    {"MARRIAGE.KRW", "Could not open MARRIAGE.KRW output file!"},
-    {"NAMES.KRW", "Could not open NAMES.KRW output file!"},
-};
-
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-// Where a message that ends the run is shown and listed; the run then ends with exit code 1.
+// Where a message that ends the run is shown and listed; the run then ends with exit code 1. The listing
+// takes the place of OUTPUT.LST, to say why; the database of the folder stays as it was.
 class Stopper {
  public:
-  Stopper(Listing& listing, Progress& progress) : listing_(listing), progress_(progress) {}
+  Stopper(Listing& listing, Progress& progress, OutputFiles& files)
+      : listing_(listing), progress_(progress), files_(files) {}
   int fatal(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
     listing_.fatal(a, b, c);
     return shown(std::string(a) + std::string(b) + std::string(c));
@@ -49,37 +36,29 @@ class Stopper {
   // For a message the listing already holds.
   int shown(const std::string& message) {
     progress_.message(message);
+    if (!listing_.flush() || !files_.put_listing_in_place().empty()) progress_.message(kListingNotWritten);
+    files_.withdraw_earlier_people_file();
     progress_.close();
-    listing_.close();
     return 1;
   }
 
  private:
   Listing& listing_;
   Progress& progress_;
+  OutputFiles& files_;
 };
 
 }  // namespace
 
-int run(const Options& options, Screen& screen) {
-  const auto in_work = [&](const char* name) { return options.work_folder / name; };
-
-  // Created empty first: a run that stops early leaves no intermediate file that looks complete.
-  std::FILE* listing_file = std::fopen(in_work(kListingFile.name).c_str(), "wb");
-  if (listing_file == nullptr) {
-    screen.line(kListingFile.failure);
+int run(const Options& options, platform::PlainConsole& screen) {
+  OutputFiles outputs(options.work_folder, *options.files);
+  if (const std::string failure = outputs.open(); !failure.empty()) {
+    screen.line(failure);
     return 1;
   }
-  Listing listing(listing_file);
-  for (const auto& f : kIntermediateFiles) {
-    std::FILE* file = std::fopen(in_work(f.name).c_str(), "wb");
-    if (file == nullptr || std::fclose(file) != 0) {
-      screen.line(f.failure);
-      return 1;
-    }
-  }
+  Listing listing(&outputs.listing());
   Progress progress(screen);
-  Stopper stopper(listing, progress);
+  Stopper stopper(listing, progress, outputs);
 
   Pool grammar_pool;
   auto grammar_path = platform::find_file(options.work_folder, kGrammarFile);
@@ -99,10 +78,10 @@ int run(const Options& options, Screen& screen) {
   Conversion conversion(listing, options.current_year);
   const auto typed = progress.ask_file_name();
   // Without a file name nothing was converted: "End of GEDCOM conversion." would report a conversion that
-  // never happened, and empty intermediate files would go on to replace a good database.
+  // never happened.
   if (!typed) return stopper.fatal("No GEDCOM file name was given.");
   // The name opens the file as typed; shown and listed, it is text like any other.
-  const std::string name = trim(*typed);
+  const std::string name(common::trim(*typed, " \t"));
   const std::string shown_name =
       to_cp437(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
                Charset::utf8);
@@ -124,19 +103,32 @@ int run(const Options& options, Screen& screen) {
     }
     if (conversion.stopped()) return stopper.shown(conversion.stop_message());
     if (source.failed()) return stopper.fatal("Could not read data file: ", shown_name);
+    // Five megabytes of zero bytes would otherwise "convert" into empty files without a word.
+    if (result.gedcom_lines == 0) {
+      return stopper.fatal("Not a GEDCOM file: no line of ", shown_name, " has a level number and a tag.");
+    }
   }
 
-  const std::vector<std::uint8_t> files[] = {
-      common::encode_people_file(conversion.people()),
-      common::encode_marriage_file(conversion.marriages()),
-      conversion.names().bytes(),
-  };
-  for (std::size_t i = 0; i < std::size(kIntermediateFiles); ++i) {
-    const std::string error = common::write_file_atomically(in_work(kIntermediateFiles[i].name), files[i]);
-    if (!error.empty()) return stopper.fatal("Could not write ", error);
+  if (const std::string error = outputs.write_intermediate_files(
+          common::encode_people_file(conversion.people()),
+          common::encode_marriage_file(conversion.marriages()), conversion.names().bytes());
+      !error.empty()) {
+    return stopper.fatal("Could not write ", error);
   }
-  if (!listing.close()) {
-    progress.message("Could not write OUTPUT.LST in full.");
+  // A listing that could not be written in full leaves the folder as it was: the intermediate files go
+  // in place only with the listing of the run that made them.
+  if (!listing.flush() || !outputs.put_listing_in_place().empty()) {
+    progress.message(kListingNotWritten);
+    outputs.withdraw_earlier_people_file();
+    progress.close();
+    return 1;
+  }
+  if (const std::string error = outputs.put_intermediate_files_in_place(); !error.empty()) {
+    // The listing is in place already; the failure goes at its end.
+    listing.fatal("Could not put the new intermediate files in place: ", error);
+    listing.flush();
+    progress.message("Could not put the new intermediate files in place: " + error);
+    progress.message("Run gedscan again.");
     progress.close();
     return 1;
   }

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "gedscan/screen.h"
+#include "common/file_system.h"
+#include "platform/plain_console.h"
 
 namespace gedscan {
 
@@ -14,10 +15,12 @@ struct Options {
   std::filesystem::path program_folder;
   // Dates after this year are invalid.
   int current_year = 0;
+  // Where the files are written; tests put their own in between.
+  common::FileSystem* files = &common::real_file_system();
 };
 
 // One conversion from start to end; returns the exit code (0 after a complete run, 1 on a fatal
 // condition, which the listing and the screen name).
-int run(const Options& options, Screen& screen);
+int run(const Options& options, platform::PlainConsole& screen);
 
 }  // namespace gedscan

@@ -1,13 +1,15 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
+
+#include "common/text_case.h"
 
 namespace platform {
 namespace {
 
-char fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+// Names on disk are UTF-8: only a to z have capitals here, so that no byte of a longer letter is changed.
+char fold(char c) { return common::to_upper_ascii(c); }
 
 }  // namespace
 
@@ -51,11 +53,11 @@ std::string first_in_folder(const std::filesystem::path& folder, Matches matches
 
 }  // namespace
 
-std::string first_match(const std::filesystem::path& working_folder, std::string_view spec) {
-  const std::filesystem::path spec_path{std::string(spec)};
-  const std::string pattern = spec_path.filename().string();
-  return first_in_folder(working_folder / spec_path.parent_path(),
-                         [&](const std::string& name) { return name_matches(pattern, name); });
+std::string first_match(const std::filesystem::path& working_folder, std::string_view pattern) {
+  const std::filesystem::path path{std::string(pattern)};
+  const std::string name_pattern = path.filename().string();
+  return first_in_folder(working_folder / path.parent_path(),
+                         [&](const std::string& name) { return name_matches(name_pattern, name); });
 }
 
 std::optional<std::filesystem::path> find_file(const std::filesystem::path& working_folder,

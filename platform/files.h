@@ -6,17 +6,18 @@
 #include <string>
 #include <string_view>
 
-// File names are matched the old way, without regard to case, here and nowhere else.
+// File names are matched without regard to case, as the files of the system are named in upper or lower
+// case alike, here and nowhere else.
 namespace platform {
 
 // True when `name` matches `pattern` (wildcards "*" and "?"), letters compared without regard to case.
 bool name_matches(std::string_view pattern, std::string_view name);
 
-// The name, as it is on disk, of the first regular file that matches `spec`; empty text when none does.
-// `spec` is a file name pattern, optionally behind a folder path (taken as it is, relative to
+// The name, as it is on disk, of the first regular file that matches `pattern`; empty text when none does.
+// `pattern` is a file name pattern, optionally behind a folder path (taken as it is, relative to
 // `working_folder`). Of several matches the smallest name in byte order is first, so that the answer does
 // not depend on the order in which the folder lists its files.
-std::string first_match(const std::filesystem::path& working_folder, std::string_view spec);
+std::string first_match(const std::filesystem::path& working_folder, std::string_view pattern);
 
 // The file called `name` (maybe behind folders, relative to `working_folder`) as it is on disk: the name
 // itself when such a regular file exists, otherwise the first file of its folder whose name is the same

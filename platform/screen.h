@@ -44,10 +44,10 @@ class Screen {
 
  private:
   static std::size_t index(int row, int col) {
-    return static_cast<std::size_t>((row - 1) * kCols + (col - 1));
+    return static_cast<std::size_t>(row - 1) * kCols + static_cast<std::size_t>(col - 1);
   }
 
-  std::array<Cell, kRows * kCols> cells_{};
+  std::array<Cell, static_cast<std::size_t>(kRows) * kCols> cells_{};
   int cursor_row_ = 1;
   int cursor_col_ = 1;
   bool cursor_visible_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/bytes.h"
 #include "common/individual_record.h"
 #include "common/intermediate_records.h"
@@ -111,6 +113,25 @@ TEST(IntermediateRecords, FieldsSitAtTheirOffsetsAndRoundTrip) {
   auto file = encode_marriage_file(ms);
   file.push_back(0);  // a stray byte is not a record
   EXPECT_EQ(decode_marriage_file(file).size(), 2u);
+}
+
+// dbbuild copies the person part of a PEOPLE.KRW record into the database record unchanged, so both
+// files must hold it byte for byte alike.
+TEST(PersonPart, BothRecordFilesHoldItAtTheSameOffsets) {
+  const PersonPart part = sample_individual();
+  PersonRecord person;
+  static_cast<PersonPart&>(person) = part;
+  person.next_sibling = 31;
+  const auto database = encode_individual(sample_individual());
+  const auto intermediate = encode_person(person);
+  EXPECT_TRUE(std::equal(database.begin(), database.begin() + kPersonPartSize, intermediate.begin()));
+  EXPECT_NE(database[kPersonPartSize], intermediate[kPersonPartSize]);  // the parts end where they differ
+  EXPECT_EQ(decode_person_part(database), part);
+  EXPECT_EQ(decode_person(intermediate), person);
+  EXPECT_EQ(get_i16(intermediate, 8), 5);
+  EXPECT_EQ(intermediate[10], 'F');
+  EXPECT_EQ(get_i32(intermediate, 35), 19101231);
+  EXPECT_EQ(get_i16(intermediate, 57), 14);
 }
 
 TEST(NameEntry, WritesSixteenBytesAndReadsTheOldWay) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "dbbuild/link_check.h"
+#include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::FamilyFiles;
 
 using common::Event;
 using common::IndividualRecord;
@@ -226,12 +228,13 @@ TEST(RecordBuilder, EveryRecordOfAChildKeepsItsFatherAndNextSibling) {
   EXPECT_EQ(c.children(dad), (std::vector<int>{a, b, d}));
 }
 
-// The old child list held 100 children; a longer family silently overran it.
+// A family of more children than any list of fixed length would hold keeps them all, in order.
 TEST(RecordBuilder, AFamilyOfAnySizeKeepsItsOrder) {
   FamilyFiles f;
   const int dad = f.person("Dad", "Large");
   const int mum = f.person("Mum", "Large", 'F');
   std::vector<int> children;
+  children.reserve(250);
   for (int i = 0; i < 250; ++i) children.push_back(f.person("C" + std::to_string(i), "Large"));
   f.family(dad, mum, children);
   const Converted c = convert(f.files());

@@ -3,12 +3,17 @@
 #include <functional>
 
 #include "dbbuild/link_check.h"
+#include "testing/family_files.h"
+#include "testing/family_generator.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
-#include "tests/dbbuild/family_generator.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::cousin_marriage;
+using testing_support::FamilyFiles;
+using testing_support::FamilyShape;
+using testing_support::generate_family;
 
 // The screen from the collapse check to the new total.
 std::string collapse_screen(const Converted& c) {
@@ -241,7 +246,7 @@ TEST(PedigreeCollapse, NamesInMessagesCannotActOnTheTerminal) {
   EXPECT_NE(c.screen.find("\nPat Sa\xE2\x86\x90[2Jme\n"), std::string::npos) << c.screen;
 }
 
-// The old walk recursed once per record along its path and gave up when its stack reserve ran out.
+// A line of descent far longer than any stack of nested calls could follow is walked to its end.
 TEST(PedigreeCollapse, ALongLineOfDescentIsWalkedToTheEnd) {
   FamilyFiles f;
   constexpr int kGenerations = 12000;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "dbbuild/conversion.h"
+#include "platform/plain_console.h"
 
 namespace dbbuild::testing {
 
@@ -31,7 +32,8 @@ std::vector<int> Converted::index() const {
 
 Converted convert(const IntermediateFiles& files, CollapseRestart restart) {
   std::ostringstream out;
-  Screen screen(out, false);
+  platform::TextConsole console(out);
+  Screen screen(console);
   Converted c;
   const auto bytes = build_database(files, screen, restart);
   screen.close_counter_line();

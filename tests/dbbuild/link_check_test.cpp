@@ -4,11 +4,14 @@
 
 #include "common/individual_record.h"
 #include "dbbuild/link_check.h"
+#include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::cousin_marriage;
+using testing_support::FamilyFiles;
 
 using common::IndividualRecord;
 

@@ -2,11 +2,13 @@
 
 #include "common/name_entry.h"
 #include "dbbuild/name_index.h"
+#include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::FamilyFiles;
 
 TEST(NameIndex, KeyIsTheNamesInCapitalsThenTheBirthYear) {
   const std::vector<std::string> texts = {"Smith", "John",  "Henry",  "Rev",       "van Buren",

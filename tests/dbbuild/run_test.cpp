@@ -11,32 +11,35 @@
 
 #include "common/file_io.h"
 #include "dbbuild/conversion.h"
+#include "platform/plain_console.h"
+#include "testing/family_files.h"
+#include "testing/files.h"
+#include "testing/temp_folder.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_files.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using testing_support::FamilyFiles;
+using testing_support::write_file;
 
 namespace fs = std::filesystem;
 
 // A working folder of its own for each test.
 class RunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("dbbuild_run_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Runs dbbuild in the folder with a clock that gives `start`, then `end`.
-  int run(double start = 3600, double end = 3600) {
+  // Runs dbbuild in the folder with a clock that gives `start`, then `end` (seconds after midnight).
+  int run(long start = 3600, long end = 3600) {
     std::ostringstream out;
+    platform::TextConsole console(out);
     Options options;
     options.folder = folder_;
     int calls = 0;
-    const int code = dbbuild::run(options, out, [&] { return calls++ == 0 ? start : end; });
+    const auto time_of_day = [](long s) {
+      return platform::LocalTime{
+          2024, 5, 6, static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)};
+    };
+    const int code = dbbuild::run(options, console, [&] { return time_of_day(calls++ == 0 ? start : end); });
     screen_ = out.str();
     return code;
   }
@@ -61,7 +64,8 @@ class RunTest : public ::testing::Test {
     return f;
   }
 
-  fs::path folder_;
+  testing_support::TempFolder work_;
+  const fs::path folder_ = work_.path();
   std::string screen_;
 };
 
@@ -70,7 +74,7 @@ const std::vector<std::uint8_t> kOldDatabase = {'o', 'l', 'd'};
 TEST_F(RunTest, ConvertsTheFolderAndShowsEachStep) {
   const FamilyFiles f = small_family();
   f.write_to(folder_);
-  ASSERT_EQ(run(3600, 3600 + 3723.6), 0) << screen_;
+  ASSERT_EQ(run(3600, 3600 + 3723), 0) << screen_;
   EXPECT_EQ(screen_,
             " \n"
             " \n"
@@ -100,13 +104,13 @@ TEST_F(RunTest, ConvertsTheFolderAndShowsEachStep) {
 TEST_F(RunTest, ElapsedTimeCountsFromProcessingToCompletion) {
   small_family().write_to(folder_);
   const struct {
-    double start;
-    double end;
+    long start;
+    long end;
     const char* shown;
   } cases[] = {
-      // A run within one tick of the clock took no time (the old count made it a whole day).
+      // A run within one tick of the clock took no time, not a whole day.
       {500, 500, " 0: 0: 0"},
-      {500, 559.9, " 0: 0:59"},
+      {500, 559, " 0: 0:59"},
       {86390, 5, " 0: 0:15"},  // over midnight
       {0, 86399, "23:59:59"},
   };
@@ -128,9 +132,9 @@ TEST_F(RunTest, AMissingOrEmptyInputEndsTheRunAndKeepsThePreviousDatabase) {
     for (const auto& k : cases) {
       SCOPED_TRACE(std::string(k.name) + (empty ? " empty" : " missing"));
       small_family().write_to(folder_);
-      write_bytes(folder_ / "INDIVGED.KRW", kOldDatabase);
+      write_file(folder_ / "INDIVGED.KRW", kOldDatabase);
       fs::remove(folder_ / k.name);
-      if (empty) write_bytes(folder_ / k.name, {});
+      if (empty) write_file(folder_ / k.name, "");
       EXPECT_EQ(run(), 1);
       EXPECT_EQ(screen_, std::string(" \n \nConverting GEDCOM input into KRW format.  Please wait.\n\n") +
                              k.message + "\n\n");
@@ -169,10 +173,10 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
     SCOPED_TRACE(k.what);
     IntermediateFiles files = small_family().files();
     k.damage(files);
-    write_bytes(folder_ / "PEOPLE.KRW", common::encode_people_file(files.people));
-    write_bytes(folder_ / "MARRIAGE.KRW", common::encode_marriage_file(files.marriages));
-    write_bytes(folder_ / "NAMES.KRW", files.names);
-    write_bytes(folder_ / "INDIVGED.KRW", kOldDatabase);
+    write_file(folder_ / "PEOPLE.KRW", common::encode_people_file(files.people));
+    write_file(folder_ / "MARRIAGE.KRW", common::encode_marriage_file(files.marriages));
+    write_file(folder_ / "NAMES.KRW", files.names);
+    write_file(folder_ / "INDIVGED.KRW", kOldDatabase);
     EXPECT_EQ(run(), 1);
     EXPECT_NE(screen_.find(std::string("\n\n") + k.message + "\n\n"), std::string::npos) << screen_;
     EXPECT_EQ(file("INDIVGED.KRW"), kOldDatabase);
@@ -185,7 +189,7 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
     small_family().write_to(folder_);
     std::vector<std::uint8_t> bytes = file(name);
     bytes.insert(bytes.end(), 6, 0);
-    write_bytes(folder_ / name, bytes);
+    write_file(folder_ / name, bytes);
     EXPECT_EQ(run(), 1);
     EXPECT_NE(screen_.find(std::string("File ") + name +
                            " is incomplete: its length is not a whole number of records.\n"),
@@ -195,13 +199,13 @@ TEST_F(RunTest, IncompleteOrDamagedInputIsRefusedWithItsReason) {
   }
 }
 
-// A failed run used to leave INDIVGED.KRW deleted or half written, for krw to open.
+// A failed run leaves INDIVGED.KRW as it was: never deleted or half written, for krw to open.
 TEST_F(RunTest, AFailedConversionLeavesThePreviousDatabaseAsItWas) {
   FamilyFiles f;
   const int pat = f.person("Pat", "Same");
   f.family(pat, pat);
   f.write_to(folder_);
-  write_bytes(folder_ / "INDIVGED.KRW", kOldDatabase);
+  write_file(folder_ / "INDIVGED.KRW", kOldDatabase);
   EXPECT_EQ(run(), 1);
   EXPECT_NE(screen_.find("Unable to remove the previous collapse."), std::string::npos);
   EXPECT_EQ(screen_.find("Conversion complete."), std::string::npos);
@@ -215,17 +219,17 @@ TEST_F(RunTest, ADatabaseThatCannotBeWrittenIsReportedAsAFailure) {
   fs::create_directory(folder_ / "INDIVGED.KRW");
   EXPECT_EQ(run(), 1);
   EXPECT_NE(screen_.find("Unable to write INDIVGED.KRW ("), std::string::npos) << screen_;
-  EXPECT_NE(screen_.find("the previous INDIVGED.KRW is unchanged."), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("INDIVGED.KRW is as it was before this run."), std::string::npos) << screen_;
   EXPECT_EQ(screen_.find("Conversion complete."), std::string::npos);
   EXPECT_TRUE(fs::is_directory(folder_ / "INDIVGED.KRW"));
 }
 
 TEST_F(RunTest, FileNamesAreMatchedWithoutRegardToCase) {
   const IntermediateFiles files = small_family().files();
-  write_bytes(folder_ / "people.krw", common::encode_people_file(files.people));
-  write_bytes(folder_ / "Marriage.Krw", common::encode_marriage_file(files.marriages));
-  write_bytes(folder_ / "names.KRW", files.names);
-  write_bytes(folder_ / "indivged.krw", kOldDatabase);
+  write_file(folder_ / "people.krw", common::encode_people_file(files.people));
+  write_file(folder_ / "Marriage.Krw", common::encode_marriage_file(files.marriages));
+  write_file(folder_ / "names.KRW", files.names);
+  write_file(folder_ / "indivged.krw", kOldDatabase);
   ASSERT_EQ(run(), 0) << screen_;
   EXPECT_EQ(file("indivged.krw"), convert(files).bytes);
   EXPECT_EQ(folder_names(),
@@ -244,17 +248,41 @@ TEST_F(RunTest, TheProgramConvertsTheCurrentFolderAndSignalsFailure) {
   EXPECT_EQ(file("INDIVGED.KRW"), convert(small_family().files()).bytes);
 }
 
-TEST(Screen, RedrawsTheCounterInPlace) {
+// A terminal: "|" marks where a line is drawn over from its start.
+class TerminalLog : public platform::PlainConsole {
+ public:
+  bool positioned() const override { return true; }
+  void clear() override { log += "<clear>"; }
+  void put(int, int, std::string_view) override { ADD_FAILURE() << "dbbuild places nothing"; }
+  void redraw_line(std::string_view text) override { (log += "|") += text; }
+  void line(std::string_view text) override { (log += text) += "\n"; }
+  std::optional<std::string> read_line() override { return std::nullopt; }
+  bool input_echoed() const override { return false; }
+  std::string log;
+};
+
+TEST(Screen, RedrawsTheCounterInPlaceOnATerminalAndWritesItOnceElsewhere) {
+  const auto count_to_600 = [](Screen& screen) {
+    screen.open_counter_line("Processing record: ", " of  600 ");
+    for (int i = 1; i <= 600; ++i) screen.set_counter(i);
+    screen.line("Conversion complete. INDIVGED.KRW now ready for use.");
+  };
+  TerminalLog terminal;
+  Screen on_terminal(terminal);
+  count_to_600(on_terminal);
+  EXPECT_EQ(terminal.log,
+            "|Processing record: xxxxx of  600 "
+            "|Processing record:   256 of  600 "
+            "|Processing record:   512 of  600 "
+            "|Processing record:   600 of  600 \n"
+            "Conversion complete. INDIVGED.KRW now ready for use.\n");
   std::ostringstream out;
-  Screen screen(out, true);
-  screen.open_counter_line("Processing record: ", " of  600 ");
-  for (int i = 1; i <= 600; ++i) screen.set_counter(i);
-  screen.close_counter_line();
+  platform::TextConsole pipe(out);
+  Screen on_pipe(pipe);
+  count_to_600(on_pipe);
   EXPECT_EQ(out.str(),
-            "Processing record: xxxxx of  600 "
-            "\rProcessing record:   256 of  600 "
-            "\rProcessing record:   512 of  600 "
-            "\rProcessing record:   600 of  600 \n");
+            "Processing record:   600 of  600 \n"
+            "Conversion complete. INDIVGED.KRW now ready for use.\n");
 }
 
 }  // namespace

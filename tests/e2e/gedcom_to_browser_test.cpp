@@ -9,14 +9,14 @@
 #include "common/file_io.h"
 #include "common/intermediate_records.h"
 #include "dbbuild/link_check.h"
-#include "krw/start_up.h"
-#include "krw/tables.h"
+#include "krw/app/start_up.h"
+#include "krw/data/tables.h"
 #include "platform/memory_console.h"
-#include "tests/support/temp_folder.h"
+#include "testing/gedcom_samples.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
-const std::filesystem::path kGedcom = std::filesystem::path(KRW_SHARED_DIR) / "gedcom";
 const std::string kBin = KRW_BIN_DIR;
 
 int run_in(const std::filesystem::path& folder, const std::string& command) {
@@ -35,9 +35,12 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.file; }
 class GedcomToBrowser : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GedcomToBrowser, ConvertsAndEveryPageOpens) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   const Case& c = GetParam();
   testing_support::TempFolder work;
-  ASSERT_EQ(run_in(work.path(), "echo '" + (kGedcom / c.file).string() + "' | " + kBin + "/gedscan"), 0);
+  ASSERT_EQ(run_in(work.path(),
+                   "echo '" + testing_support::gedcom_sample(c.file).string() + "' | " + kBin + "/gedscan"),
+            0);
   ASSERT_EQ(run_in(work.path(), kBin + "/dbbuild"), 0);
 
   const auto people = common::read_whole_file(work.path() / "PEOPLE.KRW");
@@ -50,16 +53,17 @@ TEST_P(GedcomToBrowser, ConvertsAndEveryPageOpens) {
   EXPECT_TRUE(problems.empty()) << problems.front();
 
   // Every page in turn, from page 1 round to page 1 again.
-  const krw::Tables tables = krw::build_tables(krw::Database(*database, {}));
+  const krw::data::Tables tables = krw::data::build_tables(krw::data::Database(*database, {}));
   ASSERT_GT(tables.last_page, 0);
   platform::MemoryConsole console;
   console.type("x" + std::string(static_cast<std::size_t>(tables.last_page), 'N') + "Q");
   const auto clock = [] { return platform::LocalTime{2026, 12, 12, 12, 0, 0}; };
-  EXPECT_EQ(krw::run({}, console, {work.path(), {}}, clock), 0);
+  EXPECT_EQ(krw::app::run({}, console, {work.path(), {}}, clock), 0);
   const auto& screens = console.screens_at_keys();
   ASSERT_EQ(screens.size(), static_cast<std::size_t>(tables.last_page) + 2);
   for (int page = 1; page <= tables.last_page; ++page) {
-    const std::string label = "Page " + std::string(5 - std::to_string(page).size(), ' ') + std::to_string(page);
+    const std::string label =
+        "Page " + std::string(5 - std::to_string(page).size(), ' ') + std::to_string(page);
     ASSERT_EQ(screens[static_cast<std::size_t>(page)].row_text(23, 35, 44), label);
   }
   EXPECT_EQ(screens.back().row_text(23, 35, 44), "Page     1");
@@ -85,12 +89,16 @@ INSTANTIATE_TEST_SUITE_P(SharedFiles, GedcomToBrowser,
 TEST(GedcomToBrowser, AccentedNamesArriveInTheBrowser) {
   const std::pair<const char*, std::string> files[] = {
       {"UTF-8", "Jos\xC3\xA9 /M\xC3\xBCller/"},
-      {"ANSEL", "Jos\xE2" "e /M\xE8" "uller/"},
+      {"ANSEL",
+       "Jos\xE2"
+       "e /M\xE8"
+       "uller/"},
   };
   for (const auto& [charset, name] : files) {
     testing_support::TempFolder work;
     std::ofstream(work.path() / "family.ged", std::ios::binary)
-        << "0 HEAD\r\n1 SOUR TEST\r\n1 SUBM @U1@\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR "
+        << "0 HEAD\r\n1 SOUR TEST\r\n1 SUBM @U1@\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 "
+           "CHAR "
         << charset << "\r\n0 @U1@ SUBM\r\n1 NAME Tester\r\n0 @I1@ INDI\r\n1 NAME " << name
         << "\r\n1 SEX M\r\n1 FAMS @F1@\r\n0 @I2@ INDI\r\n1 NAME Ana /Ruiz/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
            "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n0 TRLR\r\n";
@@ -98,7 +106,7 @@ TEST(GedcomToBrowser, AccentedNamesArriveInTheBrowser) {
     ASSERT_EQ(run_in(work.path(), kBin + "/dbbuild"), 0) << charset;
     platform::MemoryConsole console;
     console.type("xQ");
-    EXPECT_EQ(krw::run({}, console, {work.path(), {}}, [] { return platform::LocalTime{}; }), 0);
+    EXPECT_EQ(krw::app::run({}, console, {work.path(), {}}, [] { return platform::LocalTime{}; }), 0);
     const platform::Screen& page = console.screens_at_keys()[1];
     EXPECT_EQ(page.row_text(9, 14, 28), "     Jos\x82      ") << charset;
     EXPECT_EQ(page.row_text(11, 14, 28), "    M\x9ALLER     ") << charset;
@@ -108,13 +116,18 @@ TEST(GedcomToBrowser, AccentedNamesArriveInTheBrowser) {
 // A file that gedscan cannot finish (Queen.ged names children it does not hold) leaves nothing that
 // dbbuild would take for a family, and a database already there stays as it was.
 TEST(GedcomToBrowser, AStoppedConversionLeavesThePreviousDatabase) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   testing_support::TempFolder work;
-  ASSERT_EQ(run_in(work.path(), "echo '" + (kGedcom / "Simpsons.ged").string() + "' | " + kBin + "/gedscan"), 0);
+  ASSERT_EQ(run_in(work.path(), "echo '" + testing_support::gedcom_sample("Simpsons.ged").string() + "' | " +
+                                    kBin + "/gedscan"),
+            0);
   ASSERT_EQ(run_in(work.path(), kBin + "/dbbuild"), 0);
   const auto before = common::read_whole_file(work.path() / "INDIVGED.KRW");
   ASSERT_TRUE(before);
 
-  EXPECT_EQ(run_in(work.path(), "echo '" + (kGedcom / "Queen.ged").string() + "' | " + kBin + "/gedscan"), 1);
+  EXPECT_EQ(run_in(work.path(), "echo '" + testing_support::gedcom_sample("Queen.ged").string() + "' | " +
+                                    kBin + "/gedscan"),
+            1);
   EXPECT_EQ(run_in(work.path(), kBin + "/dbbuild"), 1);
   EXPECT_EQ(common::read_whole_file(work.path() / "INDIVGED.KRW"), before);
 }

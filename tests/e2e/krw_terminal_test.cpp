@@ -6,12 +6,11 @@
 
 #include <sys/stat.h>
 
-#include "common/family_builder.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/tmux_pane.h"
-
-#include <chrono>
-#include <thread>
+#include "testing/background_process.h"
+#include "testing/family_builder.h"
+#include "testing/temp_folder.h"
+#include "testing/tmux_pane.h"
+#include "testing/wait.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ using testing_support::TmuxPane;
 const std::string kKrw = std::string(KRW_BIN_DIR) + "/krw";
 
 void write_family(const std::filesystem::path& folder) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   const auto adam = f.person("Adam /Fern/", 'M', {.birth = 18400101, .birth_place = "Leeds, Yorkshire"});
   const auto bea = f.person("Bea /Gale/", 'F', {.birth = 18420202});
   const auto carl = f.person("Carl /Fern/", 'M', {.birth = 18650303});
@@ -178,7 +177,12 @@ TEST(KrwInTerminal, PrintsThisChartAndTheIndexFromTheMenus) {
   ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
   pane.type("t");
   ASSERT_TRUE(pane.wait_for("Three Generation Chart Printing Options")) << pane.screen();
-  pane.type("t");  // the chart prints and the options screen comes back
+  pane.type("t");
+  // The chart prints and the options screen comes back as it was: the job's end in the print file says
+  // when it is done, and only then is a key not taken for the wish to stop it.
+  ASSERT_TRUE(testing_support::wait_until([&] {
+    return read_file(folder.path() / "prn").ends_with("\f\x1B@");
+  })) << pane.screen();
   pane.type("i");
   ASSERT_TRUE(pane.wait_for("Index Printing Options")) << pane.screen();
   pane.type("i");
@@ -250,9 +254,9 @@ TEST(KrwInTerminal, APrintJobToAFullDiskRetriesOrAbortsAndADeviceComesBack) {
   pane.type("tt");
   ASSERT_TRUE(pane.wait_for("Error: 68")) << pane.screen();
   const auto received = folder.path() / "received";
-  ASSERT_EQ(
-      std::system(("cat " + (folder.path() / "fifo").string() + " > " + received.string() + " &").c_str()),
-      0);
+  testing_support::BackgroundProcess reader("cat '" + (folder.path() / "fifo").string() + "' > '" +
+                                            received.string() + "'");
+  ASSERT_TRUE(reader.started());
   // Try again until the reader is there (each failed try shows the window anew).
   bool printed_all = false;
   for (int i = 0; i < 10 && !printed_all; ++i) {
@@ -265,9 +269,7 @@ TEST(KrwInTerminal, APrintJobToAFullDiskRetriesOrAbortsAndADeviceComesBack) {
   pane.type("q");
   ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
   // The reader has everything once krw has closed the device.
-  for (int i = 0; i < 50 && !read_file(received).ends_with("\f\x1B@"); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  testing_support::wait_until([&] { return read_file(received).ends_with("\f\x1B@"); }, 5);
   const std::string printed = read_file(received);
   EXPECT_TRUE(printed.starts_with("\x12 \r\n")) << printed;
   EXPECT_TRUE(printed.ends_with(std::string(37, ' ') + "Page     1" + std::string(33, ' ') + "\r\n\f\x1B@"))

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "gedscan/charset.h"
+#include "gedscan/reader.h"
 
 namespace gedscan {
 namespace {
@@ -117,6 +119,55 @@ TEST(Cp437Decoder, BrokenInputBecomesQuestionMarksAndLoseNothingElse) {
   const std::vector<std::uint8_t> lone_low = {0xDC, 0x00, 0x00, 'a'};
   EXPECT_EQ(to_cp437(lone_low, Charset::utf16be), "?a");
   EXPECT_EQ(to_cp437(bytes("a\xE2"), Charset::ansel), "a");  // an accent with no letter after it
+}
+
+// A file without CHAR whose only non-ASCII letter lies far down: the letter decides as it would at the top.
+TEST(FileSource, JudgesUtf8OnTheWholeFile) {
+  const std::string filler = [] {
+    std::string s = "0 HEAD\n";
+    while (s.size() < 100000) s += "1 NOTE nothing but plain ASCII text to push the name down\n";
+    return s;
+  }();
+  struct Case {
+    std::string name;  // the bytes of the name in the file
+    Charset charset;
+  };
+  const Case cases[] = {
+      {"Jos\xE2"
+       "e",
+       Charset::ansel},  // an ANSEL accent: the file is not UTF-8
+      {"Jos\xC3\xA9", Charset::utf8},
+  };
+  for (const auto& c : cases) {
+    const std::string file_text = filler + "0 @I1@ INDI\n1 NAME " + c.name + " /X/\n0 TRLR\n";
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fwrite(file_text.data(), 1, file_text.size(), file);
+    std::rewind(file);
+    FileSource source(file);
+    EXPECT_EQ(source.charset(), c.charset) << c.name;
+    std::string text;
+    while (source.read(text)) {
+    }
+    EXPECT_FALSE(source.failed());
+    EXPECT_EQ(text, filler + "0 @I1@ INDI\n1 NAME Jos\x82 /X/\n0 TRLR\n") << c.name;
+  }
+}
+
+TEST(Cp437Decoder, AByteOrderMarkInsideTheFileShowsNothing) {
+  // Two files joined one after the other: the second one's mark stands before a level number.
+  EXPECT_EQ(decoded(bytes("\xEF\xBB\xBF"
+                          "0 HEAD\n\xEF\xBB\xBF"
+                          "0 TRLR\n")),
+            "0 HEAD\n0 TRLR\n");
+  EXPECT_EQ(decoded(utf16(u"0 HEAD\n\uFEFF0 TRLR\n", true, true)), "0 HEAD\n0 TRLR\n");
+  // A no-break space becomes code page 437's, which the reader skips before a level number.
+  EXPECT_EQ(to_cp437(bytes("\xA0"
+                           "0 TRLR"),
+                     Charset::ansi),
+            "\xFF"
+            "0 TRLR");
+  EXPECT_EQ(to_cp437(bytes("\xC2\xA0"), Charset::utf8), "\xFF");
 }
 
 TEST(Cp437Decoder, PiecesGiveTheSameTextAsTheWhole) {

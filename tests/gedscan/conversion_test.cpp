@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/name_entry.h"
 #include "gedscan/names.h"
 #include "gedscan_fixture.h"
 
 namespace gedscan {
 namespace {
 
+using namespace std::string_view_literals;
 using testing::convert;
 using testing::entries;
 using Entries = std::vector<std::string>;
@@ -136,14 +139,15 @@ TEST(SplitName, GivenNamesAndSurname) {
       {"A\\B /C/", {"A/B", "", "", "C"}},
       {"Wolfeschlegelsteinhausen /Bergerdorff/", {"Wolfeschlegelste", "", "", "Bergerdorff"}},
       {"", {"", "", "", ""}},
-      {std::string_view("Ann\0x Bo /\0Cy/", 15), {"Ann", "Bo", "", ""}},  // a zero byte ends a text
+      {"Ann\0x Bo /\0Cy/"sv, {"Ann", "Bo", "", ""}},  // a zero byte ends a text
   };
   for (const auto& c : cases) {
     NameTable names;
     const SplitName s = split_name(c.value, names);
     const auto text = [&](common::NameNumber n) {
       return n == 0 ? std::string()
-                    : std::string(reinterpret_cast<const char*>(names.bytes().data()) + (n - 1) * 17);
+                    : std::string(reinterpret_cast<const char*>(names.bytes().data()) +
+                                  static_cast<std::size_t>(n - 1) * common::kNameEntrySize);
     };
     EXPECT_EQ((std::vector<std::string>{text(s.given1), text(s.given2), text(s.given3), text(s.surname)}),
               c.parts)
@@ -162,7 +166,13 @@ TEST(NameTable, StopsBeforeANumberWouldNotFitSixteenBits) {
 
 std::string individuals(const std::vector<std::string>& xrefs) {
   std::string text;
-  for (const auto& x : xrefs) text += "0 @" + x + "@ INDI\n1 NAME /" + x + "/\n1 SEX M\n";
+  for (const auto& x : xrefs) {
+    text += "0 @";
+    text += x;
+    text += "@ INDI\n1 NAME /";
+    text += x;
+    text += "/\n1 SEX M\n";
+  }
   return text;
 }
 
@@ -305,8 +315,9 @@ TEST(Matching, AnUnknownFunctionNumberIsReportedWithoutAPath) {
 
 TEST(Matching, LinesWithoutALevelNumberAreKeptAndReportedOnce) {
   const auto r = convert(person("1 NOTE <div>\n<p>1000 words</p>\n"));
+  // The line end inside the value shows as a stand-in, so the path stays on one line of the listing.
   EXPECT_EQ(r.listing,
-            "\nWarning.  Line without a level number joined to the line before.\n-->@I1@ INDI-->NOTE <div>\n"
+            "\nWarning.  Line without a level number joined to the line before.\n-->@I1@ INDI-->NOTE <div>^J"
             "<p>1000 words</p>");
 }
 

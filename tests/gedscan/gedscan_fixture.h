@@ -8,7 +8,7 @@
 #include "common/intermediate_records.h"
 #include "gedscan/node.h"
 #include "gedscan/pool.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace gedscan::testing {
 

@@ -75,6 +75,56 @@ TEST(RecordReader, LineEndsBlankLinesAndLeadingBlanksAreHarmless) {
   EXPECT_EQ(read_all("\n \n").records.size(), 0U);
 }
 
+// Concatenated files, files from other systems and hand edits leave bytes before a level number; the
+// line is still a line of its own, not text of the line before it.
+TEST(RecordReader, StrayBytesBeforeALevelNumberAreSkipped) {
+  const std::string strays[] = {
+      std::string("\f"),           // a form feed between concatenated files
+      std::string(1, '\0'),        // a zero byte
+      std::string("\x7F"),         // DEL
+      std::string("\xFF"),         // a no-break space (0xA0 of an ANSI file, once decoded)
+      std::string(" \t\x1A\x1B"),  // blanks, a tab, Ctrl-Z, ESC
+  };
+  for (const auto& stray : strays) {
+    const auto r = read_all("0 @I1@ INDI\n1 NAME A\n" + stray + "1 SEX F\n" + stray + "0 @I2@ INDI\n" +
+                            stray + "\n" + stray + "1 NAME B\n");
+    ASSERT_EQ(r.records.size(), 2U) << stray;
+    EXPECT_EQ(r.records[0], (Lines{"0:@I1@ INDI", "1:NAME A", "1:SEX F"}));
+    EXPECT_EQ(r.records[1], (Lines{"0:@I2@ INDI", "1:NAME B"}));
+    EXPECT_FALSE(r.joined);
+  }
+}
+
+TEST(RecordReader, RecordsKnowTheLineOfTheFileTheyBeginOn) {
+  // Blank lines and the second half of a CR LF are not lines of their own; a joined line and a
+  // continuation are.
+  StringSource source("0 HEAD\r\n\r\n0 @I1@ INDI\n1 NOTE a\n+b\n1 NOTE c\nd\n\f0 @I2@ INDI\n\n\n  0 TRLR");
+  RecordReader reader(source);
+  Pool pool;
+  Node* top = nullptr;
+  std::vector<long> lines;
+  while (reader.read(pool, top) == ReadStatus::record) lines.push_back(reader.record_line());
+  EXPECT_EQ(lines, (std::vector<long>{1, 3, 8, 11}));
+  EXPECT_EQ(reader.gedcom_lines(), 6);
+}
+
+TEST(RecordReader, OnlyLinesWithALevelAndATagAreGedcomLines) {
+  const std::pair<std::string, long> cases[] = {
+      {std::string(5000, '\0'), 0},     // zero bytes: no line at all
+      {"Dear John,\nhello.\n", 0},      // no level number
+      {"1\n2 ???\n", 0},                // levels without a tag
+      {"0 HEAD\n1 _UID 12\n2 X\n", 3},  // user tags count
+  };
+  for (const auto& [text, expected] : cases) {
+    StringSource source(text);
+    RecordReader reader(source);
+    Pool pool;
+    Node* top = nullptr;
+    while (reader.read(pool, top) == ReadStatus::record) pool.reset();
+    EXPECT_EQ(reader.gedcom_lines(), expected) << text;
+  }
+}
+
 TEST(RecordReader, PlusAfterALineEndContinuesTheLine) {
   const auto r = read_all("0 @N1@ NOTE first\n+second\n1 CONT third\n");
   ASSERT_EQ(r.records.size(), 1U);
@@ -152,6 +202,9 @@ TEST(TextAccessors, CrossReferenceTagAndValue) {
       {"NAME  John  /Smith/ ", "", "NAME", "John  /Smith/ "},
       {"  @F1@   FAM  ", "@F1@", "FAM", ""},
       {"HUSB @I1@", "", "HUSB", "@I1@"},
+      {"HUSB\t@I1@", "", "HUSB", "@I1@"},  // a tab separates as a blank does
+      {"@I1@\tINDI", "@I1@", "INDI", ""},
+      {"NAME\t\tJohn /Smith/", "", "NAME", "John /Smith/"},
       {"@I12 INDI", "@I12 INDI", "", ""},  // no closing "@": no tag
       {"", "", "", ""},
   };

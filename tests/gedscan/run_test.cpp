@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,9 @@
 #include "common/intermediate_records.h"
 #include "common/name_entry.h"
 #include "gedscan/run.h"
-#include "gedscan/screen.h"
 #include "gedscan_fixture.h"
+#include "platform/plain_console.h"
+#include "testing/gedcom_samples.h"
 
 namespace gedscan {
 namespace {
@@ -42,7 +44,7 @@ class Typed {
 };
 
 // An 80 x 25 screen in memory, with the lines the user will type.
-class GridScreen : public Screen {
+class GridScreen : public platform::PlainConsole {
  public:
   explicit GridScreen(std::deque<std::string> input) : input_(std::move(input)) {
     for (auto& row : cells_) row.assign(80, ' ');
@@ -58,6 +60,7 @@ class GridScreen : public Screen {
     ASSERT_LE(col - 1 + static_cast<int>(text.size()), 80) << text;
     cells_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
   }
+  void redraw_line(std::string_view) override { ADD_FAILURE() << "gedscan redraws no line"; }
   void line(std::string_view) override {}
   std::optional<std::string> read_line() override {
     auto s = input_.next();
@@ -78,12 +81,13 @@ class GridScreen : public Screen {
 };
 
 // Plain lines, as a pipe or a log receives them.
-class PlainScreen : public Screen {
+class PlainScreen : public platform::PlainConsole {
  public:
   explicit PlainScreen(std::deque<std::string> input) : input_(std::move(input)) {}
   bool positioned() const override { return false; }
   void clear() override { ADD_FAILURE() << "plain output has no screen to clear"; }
   void put(int, int, std::string_view) override { ADD_FAILURE() << "plain output has no positions"; }
+  void redraw_line(std::string_view) override { ADD_FAILURE() << "plain output has no positions"; }
   void line(std::string_view text) override { lines.emplace_back(text); }
   std::optional<std::string> read_line() override { return input_.next(); }
   bool input_echoed() const override { return false; }
@@ -202,7 +206,22 @@ TEST(Run, ABrokenGrammarEndsTheRunBeforeTheFileIsAskedFor) {
   }
 }
 
-TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete) {
+std::vector<std::string> file_names(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The database of an earlier conversion, left in the folder.
+const std::pair<const char*, std::string> kEarlierFiles[] = {{"INDIVGED.KRW", std::string(109, 'i')},
+                                                             {"MARRIAGE.KRW", std::string(22, 'm')},
+                                                             {"NAMES.KRW", std::string(17, 'n')},
+                                                             {"PEOPLE.KRW", std::string(65, 'p')}};
+
+TEST(Run, FailuresEndWithTheirMessageAndLeaveTheEarlierDatabaseAsItWas) {
   struct Case {
     std::string input;   // the GEDCOM file, written as in.ged
     std::string typed;   // the name typed
@@ -213,17 +232,42 @@ TEST(Run, FailuresEndWithTheirMessageAndLeaveNoIntermediateFileThatLooksComplete
       {kFamily, "nosuch.ged", "\nCould not open data file: nosuch.ged\n"},
       {"0 @I1@ INDI\n1 BIRT\n3 DATE 1850\n", "in.ged", "\nCannot read node from file.\n"},
       {kFamily + "0 @F2@ FAM\n1 CHIL @I9@\n", "in.ged", "\nCannot find child XREF.\n-->@F2@ FAM"},
+      // Bytes that hold no GEDCOM line would otherwise convert into empty files without a word.
+      {std::string(1 << 20, '\0'), "in.ged",
+       "\nNot a GEDCOM file: no line of in.ged has a level number and a tag.\n"},
+      {"Dear John,\nno family history here.\n", "in.ged",
+       "\nNot a GEDCOM file: no line of in.ged has a level number and a tag.\n"},
   };
   for (const auto& c : cases) {
     WorkFolder folder;
     folder.write("in.ged", c.input);
-    folder.write("PEOPLE.KRW", std::string(65, 'x'));  // left from an earlier run
+    for (const auto& [name, bytes] : kEarlierFiles) folder.write(name, bytes);
     PlainScreen screen({c.typed});
     EXPECT_EQ(run(options_for(folder), screen), 1) << c.typed;
     EXPECT_TRUE(folder.read("OUTPUT.LST").ends_with(c.listed)) << folder.read("OUTPUT.LST");
     EXPECT_NE(screen.lines.back(), "End of GEDCOM conversion.");
-    for (const char* f : {"PEOPLE.KRW", "MARRIAGE.KRW", "NAMES.KRW"}) EXPECT_EQ(folder.read(f), "") << f;
+    // The database stays; the earlier PEOPLE.KRW goes, so that dbbuild builds nothing after a failure.
+    for (const auto& [name, bytes] : kEarlierFiles) {
+      if (std::string_view(name) != "PEOPLE.KRW") {
+        EXPECT_EQ(folder.read(name), bytes) << name;
+      }
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(file_names(folder), (std::vector<std::string>{"GRAMMAR.DAT", "INDIVGED.KRW", "MARRIAGE.KRW",
+                                                            "NAMES.KRW", "OUTPUT.LST", "in.ged"}));
   }
+}
+
+TEST(Run, ACompleteRunReplacesTheIntermediateFilesAndRemovesTheDatabaseTheyEnd) {
+  WorkFolder folder;
+  folder.write("family.ged", kFamily);
+  for (const auto& [name, bytes] : kEarlierFiles) folder.write(name, bytes);
+  folder.write("indivged.krw", "another copy in other letters");
+  PlainScreen screen({"family.ged"});
+  ASSERT_EQ(run(options_for(folder), screen), 0);
+  EXPECT_EQ(file_names(folder), (std::vector<std::string>{"GRAMMAR.DAT", "MARRIAGE.KRW", "NAMES.KRW",
+                                                          "OUTPUT.LST", "PEOPLE.KRW", "family.ged"}));
+  EXPECT_EQ(folder.read("PEOPLE.KRW").size(), 3 * common::kPersonRecordSize);
 }
 
 TEST(Run, NoFileNameAtTheEndOfInputIsAFailure) {
@@ -233,12 +277,13 @@ TEST(Run, NoFileNameAtTheEndOfInputIsAFailure) {
   EXPECT_EQ(screen.lines.back(), "No GEDCOM file name was given.");
   EXPECT_TRUE(folder.read("OUTPUT.LST").ends_with("No GEDCOM file name was given.\n"))
       << folder.read("OUTPUT.LST");
-  EXPECT_EQ(folder.read("PEOPLE.KRW"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "PEOPLE.KRW"));
 }
 
 // The public GEDCOM files people bring: each converts to the right counts, or stops where the file
 // names a child it does not hold.
 TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   struct Case {
     const char* file;
     int exit_code;
@@ -256,7 +301,7 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
   };
   for (const auto& c : cases) {
     WorkFolder folder;
-    PlainScreen screen({std::string(KRW_SHARED_DIR "/gedcom/") + c.file});
+    PlainScreen screen({testing_support::gedcom_sample(c.file).string()});
     EXPECT_EQ(run(options_for(folder), screen), c.exit_code) << c.file;
     EXPECT_EQ(folder.read("PEOPLE.KRW").size(), c.people * common::kPersonRecordSize) << c.file;
     EXPECT_EQ(folder.read("MARRIAGE.KRW").size(), c.families * common::kMarriageRecordSize) << c.file;
@@ -270,8 +315,9 @@ TEST(SharedFiles, EveryFileConvertsWithTheRightCounts) {
 }
 
 TEST(SharedFiles, QueenStopsAtAChildItDoesNotHoldAfterReadingEveryIndividual) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   WorkFolder folder;
-  PlainScreen screen({KRW_SHARED_DIR "/gedcom/Queen.ged"});
+  PlainScreen screen({testing_support::gedcom_sample("Queen.ged").string()});
   EXPECT_EQ(run(options_for(folder), screen), 1);
   EXPECT_EQ(screen.lines[3], "Processing Person    4683");
   EXPECT_EQ(screen.lines.back(), "Cannot find child XREF.");
@@ -293,6 +339,7 @@ std::vector<std::string> names_of(const TempFolder& folder) {
 }
 
 TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
+  SKIP_WITHOUT_GEDCOM_SAMPLES();
   struct Case {
     const char* file;
     const char* name;  // an entry that only a right conversion gives
@@ -308,7 +355,7 @@ TEST(SharedFiles, AccentedNamesArriveInCodePage437) {
   };
   for (const auto& c : cases) {
     WorkFolder folder;
-    PlainScreen screen({std::string(KRW_SHARED_DIR "/gedcom/") + c.file});
+    PlainScreen screen({testing_support::gedcom_sample(c.file).string()});
     ASSERT_EQ(run(options_for(folder), screen), 0) << c.file;
     const auto names = names_of(folder);
     bool found = false;

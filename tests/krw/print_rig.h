@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/krw/browser_rig.h"
-#include "tests/support/temp_folder.h"
+#include "testing/files.h"
+#include "testing/temp_folder.h"
 
 namespace krw::testing {
 
@@ -50,15 +50,11 @@ inline Rendering render_with_ghostscript(const std::string& postscript) {
   std::ofstream(input, std::ios::binary) << postscript;
   const std::string command =
       "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=" + output.string() + " " +
-      KRW_SOURCE_DIR + "/krw/fonts/DOSfont.ps " + input.string() + " >" + errors.string() + " 2>&1";
+      KRW_SOURCE_DIR + "/krw/print/fonts/DOSfont.ps " + input.string() + " >" + errors.string() + " 2>&1";
   Rendering r;
   r.exit_code = std::system(command.c_str());
-  auto read = [](const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  r.text = read(output);
-  r.errors = read(errors);
+  r.text = testing_support::read_file(output);
+  r.errors = testing_support::read_file(errors);
   return r;
 }
 

@@ -4,7 +4,8 @@
 
 #include <fstream>
 
-#include "tests/support/temp_folder.h"
+#include "testing/files.h"
+#include "testing/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -63,8 +64,8 @@ TEST(FindFile, TheNameItselfFirstThenTheSameNameInAnyCase) {
 TEST(PathForWriting, AnExistingFileOfAnyCaseIsReplacedNotJoined) {
   testing_support::TempFolder folder;
   std::filesystem::create_directory(folder.path() / "sub");
-  std::ofstream(folder.path() / "PRTOPT.KRW");
-  std::ofstream(folder.path() / "sub" / "Tree.Txt");
+  testing_support::write_file(folder.path() / "PRTOPT.KRW", "");
+  testing_support::write_file(folder.path() / "sub" / "Tree.Txt", "");
   EXPECT_EQ(path_for_writing(folder.path(), "prtopt.krw"), folder.path() / "PRTOPT.KRW");
   EXPECT_EQ(path_for_writing(folder.path(), "sub/tree.txt"), folder.path() / "sub" / "Tree.Txt");
   EXPECT_EQ(path_for_writing(folder.path(), "new.txt"), folder.path() / "new.txt");

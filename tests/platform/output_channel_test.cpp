@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "platform/memory_console.h"
-#include "tests/support/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/family_builder.h"
 #include "krw/wallchart/layout/collisions.h"
 #include "krw/wallchart/layout/generate.h"
 #include "krw/wallchart/layout/line_file.h"
+#include "testing/family_builder.h"
 #include "tests/wallchart/chart_invariants.h"
 #include "tests/wallchart/family_shapes.h"
 #include "tests/wallchart/plain_layout.h"
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Brother and sister marry in every generation: every ancestor is reached along two lines, and the
 // number of ways up doubles with every generation.
 TEST(DamagedDatabases, APedigreeOfSiblingMarriagesEndsInBoundedTime) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   const int generations = 40;
   for (int g = 0; g < generations; ++g) {
     f.person("Brother /Line/", 'M');
@@ -126,7 +126,7 @@ TEST(DamagedDatabases, APedigreeOfSiblingMarriagesEndsInBoundedTime) {
 
 // One man and his wife in every generation, each man the only child of the couple above.
 FamilyLinks chain(int generations) {
-  common::FamilyBuilder f;
+  testing_support::FamilyBuilder f;
   for (int g = 0; g < generations; ++g) {
     f.person("Son /Line/", 'M');
     f.person("Wife /Married/", 'F');

@@ -11,8 +11,8 @@
 #include "dbbuild/link_check.h"
 #include "krw/wallchart/layout/descendant_walk.h"
 #include "krw/wallchart/layout/generate.h"
+#include "testing/family_generator.h"
 #include "tests/dbbuild/converted.h"
-#include "tests/dbbuild/family_generator.h"
 #include "tests/wallchart/family_shapes.h"
 #include "tests/wallchart/layout_comparison.h"
 
@@ -69,14 +69,14 @@ TEST(Differential, MadeUpFamiliesOfEveryShape) {
 
 TEST(Differential, FamiliesThroughTheDatabaseBuilder) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-    dbbuild::testing::FamilyShape shape;
+    testing_support::FamilyShape shape;
     shape.records = 60 + static_cast<int>(seed * 29);
     shape.seed = seed;
     shape.cousin_marriages = 0.3;
     shape.remarriages = 0.15;
     shape.missing_partners = 0.1;
     shape.unlinked = 3;
-    const auto files = dbbuild::testing::generate_family(shape).files();
+    const auto files = testing_support::generate_family(shape).files();
     const auto converted = dbbuild::testing::convert(files);
     ASSERT_TRUE(converted.ok) << converted.screen;
     const int n = converted.size();

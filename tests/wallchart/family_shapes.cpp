@@ -156,7 +156,7 @@ class Grower {
 
   MadeFamily write() {
     MadeFamily made;
-    common::FamilyBuilder& b = made.builder;
+    testing_support::FamilyBuilder& b = made.builder;
     for (std::size_t i = 0; i < people_.size(); ++i) {
       const Person& p = people_[i];
       b.person("Given" + std::to_string(i + 1) + " /Family" + std::to_string(p.depth) + "/", p.sex);
@@ -165,8 +165,8 @@ class Grower {
     std::vector<common::RecordNumber> to_split;
     for (const Family& f : families_) {
       std::vector<common::RecordNumber> children(f.children.begin(), f.children.end());
-      const common::Couple couple = b.marry(static_cast<common::RecordNumber>(f.husband),
-                                            static_cast<common::RecordNumber>(f.wife), {}, children);
+      const testing_support::Couple couple = b.marry(static_cast<common::RecordNumber>(f.husband),
+                                                     static_cast<common::RecordNumber>(f.wife), {}, children);
       if (f.split != 0) to_split.push_back(f.split == f.husband ? couple.husband : couple.wife);
     }
     for (common::RecordNumber r : to_split) b.split(r);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/family_builder.h"
 #include "krw/wallchart/layout/family_links.h"
+#include "testing/family_builder.h"
 
 namespace krw::wallchart::testing {
 
@@ -30,7 +30,7 @@ struct FamilyShape {
 };
 
 struct MadeFamily {
-  common::FamilyBuilder builder;
+  testing_support::FamilyBuilder builder;
   int people = 0;  // the first records
 };
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "common/family_builder.h"
 #include "krw/wallchart/layout/descendant_walk.h"
 #include "krw/wallchart/layout/generate.h"
+#include "testing/family_builder.h"
 #include "tests/wallchart/family_shapes.h"
 #include "tests/wallchart/grid_text.h"
 #include "tests/wallchart/plain_layout.h"
@@ -14,7 +14,7 @@
 namespace krw::wallchart::testing {
 namespace {
 
-using common::FamilyBuilder;
+using testing_support::FamilyBuilder;
 
 ChartModel plain_layout(const FamilyLinks& links, int start, const LayoutOptions& options) {
   PlainResult result = plain_generate(links, start, options);

@@ -1,0 +1,287 @@
+#include "krw/reports/three_generation_chart.h"
+
+#include <algorithm>
+
+#include "common/blanks.h"
+#include "common/number_text.h"
+#include "krw/browse/details_chart.h"
+#include "krw/browse/family_page.h"
+#include "krw/print/alignment_line.h"
+#include "krw/print/line_output.h"
+#include "krw/print/title_page.h"
+#include "krw/reports/name_index.h"
+#include "krw/ui/options_screen.h"
+#include "platform/keys.h"
+
+namespace krw::reports {
+namespace {
+
+using Then = ui::OptionAction::Then;
+
+constexpr int kChildSectionLines = 22;
+constexpr int kChartWidth = 74;
+
+// Row r of the screen from column 4 to 77, after m blanks.
+std::string screen_copy(const ui::ScreenKit& kit, int row, int margin) {
+  return common::spaces(margin) + kit.screen().row_text(row, 4, 77);
+}
+
+// "dd mmm yyyy" as a date code: the day from the first two characters, the month from characters 4 to 6
+// (case matters), the year from the last four.
+long typed_date_code(std::string_view text) {
+  constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec   ";
+  const long day = common::leading_number(text.substr(0, 2)).value;
+  const std::string_view month_text = text.size() > 3 ? text.substr(3, 3) : std::string_view();
+  // No month typed is no month (and ESC, which types nothing, prints nothing).
+  const std::size_t found = month_text.empty() ? std::string_view::npos : kMonths.find(month_text);
+  const long month = found == std::string_view::npos ? 0 : static_cast<long>(found + 3) / 3;
+  const long year = common::leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text).value;
+  return year * 10000 + month * 100 + day;
+}
+
+class ChartOptions {
+ public:
+  ChartOptions(browse::RunState& s, ChartRange& range)
+      : s_(s), p_(s.printer), kit_(s.kit), settings_(s.printer.settings), range_(range) {}
+
+  void run() { ui::run_options_screen(kit_, table()); }
+
+ private:
+  bool postscript() const { return settings_.postscript != 0; }
+  int margin() const { return settings_.chart_left_margin + settings_.chart_binding; }
+  // Only a database that records when its records changed has modified charts to offer.
+  bool modified_offered() const { return s_.db.read_record(1).last_update != 0; }
+
+  ui::OptionsTable table() {
+    print::PrinterSettings& s = settings_;
+    auto job = [this](void (ChartOptions::*print)()) {
+      return [this, print] {
+        (this->*print)();
+        print::end_job(p_);
+        return Then::reopen;
+      };
+    };
+    return {
+        .top = 14,
+        .title = "Three Generation Chart Printing Options",
+        .fields =
+            {
+                {'P', 16, "/P/rinter mode command: ", ui::CodeListOption{&s.chart_mode_command}},
+                {'L', 18, "/L/eft margin:", ui::NumberOption{&s.chart_left_margin}},
+                {'B', 19, "/B/inding spaces:", ui::NumberOption{&s.chart_binding}},
+                {'D', 20, "/D/ouble sided printing:", ui::YesNoOption{&s.chart_double_sided}},
+                {'F', 21, "/F/ont size:", ui::NumberOption{&s.chart_font_size}, postscript(), postscript(),
+                 [this] { p_.font_size = settings_.chart_font_size; }},
+            },
+        .texts =
+            {
+                std::string("@2303Print: /T/his chart   all /C/harts   /R/ange of charts  ") +
+                    (modified_offered() ? "/M/odified charts   " : "") + "/I/ndex",
+                "@2410Last /W/all chart   /A/lignment line   /[ESC]/ cancel",
+            },
+        .actions =
+            {
+                {'A',
+                 [this] {
+                   alignment_line();
+                   return Then::stay;
+                 }},
+                {'I',
+                 [this] {
+                   index();
+                   return Then::stay;
+                 }},
+                {'T', job(&ChartOptions::this_chart)},
+                {'C', job(&ChartOptions::all_charts)},
+                {'R', job(&ChartOptions::range_of_charts)},
+                {'W', job(&ChartOptions::last_wall_chart)},
+                {'M', job(&ChartOptions::modified_charts), modified_offered()},
+            },
+        .opened =
+            [this] {
+              if (postscript()) p_.font_size = settings_.chart_font_size;
+            },
+        .key_pressed = [this] { p_.cancel = false; },
+    };
+  }
+
+  void alignment_line() {
+    print::start_job(p_, settings_.chart_mode_command);
+    print::send_alignment_lines(p_, settings_.chart_left_margin, settings_.chart_binding, kChartWidth,
+                                settings_.chart_double_sided != 0);
+    print::end_job(p_);
+  }
+
+  void index() {
+    print_index(s_);
+    // The index printed in its own font size; the charts go on in theirs.
+    if (postscript()) p_.font_size = settings_.chart_font_size;
+  }
+
+  void this_chart() {
+    print::start_job(p_, settings_.chart_mode_command);
+    kit_.close_window();
+    kit_.show_prompt(" Printing page.....");
+    print_chart_page(s_, margin(), false);
+  }
+
+  void all_charts() { set_of_charts('C'); }
+  void range_of_charts() { set_of_charts('R'); }
+  void last_wall_chart() { set_of_charts('W'); }
+
+  // The range of "R", asked on the prompt line; false when the person leaves with ESC.
+  bool ask_range(long& first, long& last) {
+    const data::Tables& t = s_.tables;
+    if (range_.first == 0) range_.first = t.first_page;
+    if (range_.last == 0) range_.last = t.last_page;
+    for (;;) {
+      kit_.show_prompt("     Print range         to@2518");
+      range_.first = kit_.read_number(static_cast<int>(range_.first));
+      ui::set_dialog_colours(kit_);
+      kit_.write_at(25, 18, common::right_aligned(range_.first, 5));
+      kit_.locate(25, 29);
+      range_.last = kit_.read_number(static_cast<int>(range_.last));
+      ui::set_dialog_colours(kit_);
+      kit_.write_at(25, 29, common::right_aligned(range_.last, 5));
+      kit_.show_prompt("@2535Range O.K. to print ? /(Y, N, or [ESC]) /");
+      const std::string key = kit_.wait_key_upper();
+      if (platform::is_escape(key)) return false;
+      if (key == "Y") break;
+    }
+    // Pages outside the database have no couple to print.
+    first = std::max<long>(range_.first, t.first_page);
+    last = std::min<long>(range_.last, t.last_page);
+    return true;
+  }
+
+  bool on_last_wall_chart() const {
+    const data::Tables& t = s_.tables;
+    return t.chart_row[s_.page.husband_number] != 0 || t.chart_row[s_.page.wife_number] != 0;
+  }
+
+  // One pass over the pages; false when the job was cancelled.
+  bool print_pass(long first, long last, char kind, int pass) {
+    const bool double_sided = settings_.chart_double_sided != 0;
+    for (long page = first; page <= last; ++page) {
+      ui::set_dialog_colours(kit_);
+      kit_.write_at(25, 40, common::right_aligned(page, 5));
+      browse::draw_page(s_, page, true);
+      if (kind != 'W' || on_last_wall_chart()) {
+        // Double-sided, odd pages print in the first pass, even ones in the second at the left margin.
+        if (!double_sided || (pass == 1 && page % 2 == 1)) {
+          print_chart_page(s_, margin(), true);
+        } else if (pass == 2 && page % 2 == 0) {
+          print_chart_page(s_, settings_.chart_left_margin, true);
+        }
+      }
+      check_for_escape();
+      if (p_.cancel) return false;
+      if (page != s_.tables.last_page) print::paper_pause(p_);
+    }
+    return true;
+  }
+
+  void check_for_escape() {
+    if (auto key = kit_.poll_key(); key && platform::is_escape(*key)) p_.cancel = true;
+  }
+
+  void set_of_charts(char kind) {
+    kit_.close_window();
+    long first = s_.tables.first_page;
+    long last = s_.tables.last_page;
+    if (kind == 'R' && !ask_range(first, last)) return;
+    kit_.show_prompt(" @2568/[ESC]/ Cancel@2506Printing pages.....Printing page  xxxxx  to  " +
+                     common::right_aligned(last, 5));
+    print::start_job(p_, settings_.chart_mode_command);
+    print::print_title_page(p_, data::kDatabaseName);
+    if (print_pass(first, last, kind, 1) && settings_.chart_double_sided != 0 &&
+        print::reverse_paper_pause(p_)) {
+      print_pass(first, last, kind, 2);
+    }
+    finish_set();
+  }
+
+  void modified_charts() {
+    print::start_job(p_, settings_.chart_mode_command);
+    kit_.close_window();
+    kit_.show_prompt(" @2568/[ESC]/ Cancel ");
+    kit_.show_prompt("@2502Enter date last printed: /[dd mmm yyyy]/ ");
+    kit_.set_colour(kit_.colours().highlight_fg, kit_.colours().dialog_bg);
+    const long date = typed_date_code(kit_.edit_text("", 11));
+    if (date <= 0) return;
+    const data::Tables& t = s_.tables;
+    kit_.show_prompt(" Printing modified pages.....Printing page  xxxxx  of  " +
+                     common::right_aligned(t.last_page, 5));
+    print::print_title_page(p_, data::kDatabaseName);
+    for (long page = t.first_page; page <= t.last_page; ++page) {
+      ui::set_dialog_colours(kit_);
+      kit_.write_at(25, 45, common::right_aligned(page, 5));
+      browse::draw_page(s_, page, true);
+      // A page is modified when one of its records was updated on or after the date. The records are read
+      // without their update marks (the database keeps no update dates), so no page is: the walk shows its
+      // progress and pauses, and only the title page is printed.
+      check_for_escape();
+      if (p_.cancel) break;
+      if (page != t.last_page) print::paper_pause(p_);
+    }
+    finish_set();
+  }
+
+  void finish_set() {
+    browse::draw_page(s_, s_.current_page, false);
+    p_.close_request = true;
+  }
+
+  browse::RunState& s_;
+  print::Printer& p_;
+  ui::ScreenKit& kit_;
+  print::PrinterSettings& settings_;
+  ChartRange& range_;
+};
+
+}  // namespace
+
+void print_chart_page(browse::RunState& s, int margin, bool quiet) {
+  ui::ScreenKit& kit = s.kit;
+  print::Printer& p = s.printer;
+  print::send_line(p, " ", true);
+  for (int row = 1; row <= 16; ++row) print::send_line(p, screen_copy(kit, row, margin), true);
+
+  const std::string indent = common::spaces(margin + 7);
+  const browse::PageState& page = s.page;
+  int lines = 0;
+  if (page.child_count() > 0) {
+    for (const std::string& child : page.child_lines) {
+      std::string line = indent + ui::box::vertical + ' ';
+      line += child;
+      line += ' ';
+      line += ui::box::vertical;
+      print::send_line(p, line, true);
+      ++lines;
+    }
+  } else {
+    print::send_line(p,
+                     indent + ui::box::vertical + common::spaces(23) + "No children" + common::spaces(24) +
+                         ui::box::vertical,
+                     true);
+    lines = 1;
+  }
+  print::send_line(
+      p, indent + ui::box::bottom_left + std::string(58, ui::box::horizontal) + ui::box::bottom_right, true);
+  // The section keeps its height, so that the details always start on the same line.
+  for (int i = lines; i < kChildSectionLines - 1; ++i) print::send_line(p, "", true);
+
+  print::send_line(p, " ", true);
+  const ui::ColourSet& c = kit.colours();
+  kit.open_window(1, 1, 23, 80, ui::Frame::none, c.page_fg, c.page_bg, false);
+  browse::draw_details(s, quiet);
+  for (int row = 1; row <= 17; ++row) print::send_line(p, screen_copy(kit, row, margin), true);
+  kit.close_window();
+  print::send_line(p, " ", true);
+  print::send_line(p, screen_copy(kit, 23, margin), true);
+  print::send_line(p, "\f", false);
+}
+
+void chart_options(browse::RunState& s, ChartRange& range) { ChartOptions(s, range).run(); }
+
+}  // namespace krw::reports

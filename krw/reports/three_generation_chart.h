@@ -1,0 +1,22 @@
+#pragma once
+
+#include "krw/browse/run_state.h"
+
+namespace krw::reports {
+
+// The range of pages the charts printed last; 0 until one was typed. It lasts for the run.
+struct ChartRange {
+  long first = 0;
+  long last = 0;
+};
+
+// The options screen of the three-generation charts and its print jobs: this chart, all charts, a range,
+// the last wall chart, modified charts, the alignment line and the index. A job that draws other pages
+// draws the browser's page again. Returns on ESC.
+void chart_options(browse::RunState& s, ChartRange& range);
+
+// The family page on the screen, with all its children and the details chart, as one chart page of 59
+// lines and a page eject, each line after `margin` blanks.
+void print_chart_page(browse::RunState& s, int margin, bool quiet);
+
+}  // namespace krw::reports

@@ -1,0 +1,46 @@
+#include "krw/app/print_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/krw/app/session_rig.h"
+#include "tests/krw/chart_family.h"
+
+namespace krw::app {
+namespace {
+
+using testing::SessionRig;
+
+TEST(PrintMenu, ReportsThatDoNotExistYetBeep) {
+  SessionRig rig;
+  rig.family.person("Solo /One/", 'M');
+  rig.open(1);
+  rig.console.type("WRGC\x1B\x1B");
+  open_print_menu(*rig.session);
+  EXPECT_EQ(rig.console.beeps(), 3);
+  const std::string menu = " Three gen or  Wall charts  Register report  Group sheet  Config  [ESC] cancel";
+  EXPECT_EQ(rig.console.screens_at_keys().at(0).row_text(25), menu + std::string(80 - menu.size(), ' '));
+  EXPECT_EQ(rig.console.keys_left(), 0u);
+}
+
+struct Charts : SessionRig {
+  Charts() { testing::describe_chart_family(family); }
+};
+
+TEST(ThreeGenerationChart, EscWhilePrintingStopsTheJobAndThePrintMenuCloses) {
+  Charts rig;
+  rig.open(2);
+  rig.console.type("TC");
+  rig.console.type_while_busy("\x1B");
+  rig.console.type("\x1B");
+  open_print_menu(*rig.session);
+  EXPECT_EQ(rig.console.keys_left(), 0u);
+  // ESC was seen after the printer mode command: nothing else was printed, not even the end of the job.
+  EXPECT_EQ(rig.printed(), "\x12");
+  EXPECT_TRUE(rig.printer->close_request);
+  EXPECT_EQ(rig.screen.row_text(23, 35, 44), "Page     2");
+}
+
+}  // namespace
+}  // namespace krw::app
