@@ -13,7 +13,7 @@ set(rules
   "krw/wallchart/layout:common krw/data"
   "krw/ui:common platform krw/data"
   "krw/print:common platform krw/data krw/ui"
-  "krw/browse:common platform krw/data krw/ui krw/print"
+  "krw/browse:common platform krw/data krw/wallchart/layout krw/ui krw/print"
   "krw/reports:common platform krw/data krw/ui krw/print krw/browse krw/wallchart/layout"
   "krw/wallchart:common platform krw/data krw/ui krw/print krw/browse krw/reports krw/wallchart/layout"
   "krw/export:common platform krw/data krw/ui krw/print krw/browse krw/reports krw/wallchart

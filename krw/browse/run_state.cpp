@@ -11,6 +11,7 @@ RunState::RunState(ui::ScreenKit& screen_kit, print::Printer& run_printer, data:
       db(std::move(database)),
       tables(data::build_tables(db)),
       marks(data::TreeMarks::none(db.record_count())),
-      working_folder(std::move(folder)) {}
+      working_folder(std::move(folder)),
+      chart(static_cast<int>(db.record_count())) {}
 
 }  // namespace krw::browse

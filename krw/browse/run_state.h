@@ -8,6 +8,7 @@
 #include "krw/data/tree_marks.h"
 #include "krw/print/printer.h"
 #include "krw/ui/screen_kit.h"
+#include "krw/wallchart/layout/chart_model.h"
 
 namespace krw::browse {
 
@@ -30,6 +31,9 @@ struct RunState {
   long current_page = 1;
   // The page drawn last.
   PageState page;
+  // The last wall chart of the run, generated or loaded; empty until then. The wall chart index, the
+  // group sheets of its families and the export of its people read it.
+  wallchart::ChartModel chart;
 };
 
 }  // namespace krw::browse

@@ -8,9 +8,8 @@ Tables build_tables(const Database& db) {
   Tables t;
   const long n_records = db.record_count();
   t.record_count = n_records;
-  for (RecordTable* table :
-       {&t.page_table, &t.father_table, &t.spouse_table, &t.main_record_table, &t.other_marriage_table,
-        &t.next_sibling_table, &t.first_child_table, &t.chart_row, &t.chart_col}) {
+  for (RecordTable* table : {&t.page_table, &t.father_table, &t.spouse_table, &t.main_record_table,
+                             &t.other_marriage_table, &t.next_sibling_table, &t.first_child_table}) {
     *table = RecordTable(n_records);
   }
   int v = t.first_page;

@@ -36,9 +36,6 @@ struct Tables {
   RecordTable other_marriage_table;
   RecordTable next_sibling_table;
   RecordTable first_child_table;
-  // Where the last wall chart placed each record; 0 for a record it did not show.
-  RecordTable chart_row;
-  RecordTable chart_col;
   int first_page = 1;
   int last_page = 0;
   // The lowest record of each page (index 1..last_page), 0 when a damaged file left a page without one.

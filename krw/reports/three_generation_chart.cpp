@@ -155,8 +155,8 @@ class ChartOptions {
   }
 
   bool on_last_wall_chart() const {
-    const data::Tables& t = s_.tables;
-    return t.chart_row[s_.page.husband_number] != 0 || t.chart_row[s_.page.wife_number] != 0;
+    return s_.chart.on_chart(static_cast<int>(s_.page.husband_number)) ||
+           s_.chart.on_chart(static_cast<int>(s_.page.wife_number));
   }
 
   // One pass over the pages; false when the job was cancelled.
