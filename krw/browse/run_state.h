@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "krw/browse/page_state.h"
 #include "krw/data/database.h"
@@ -9,6 +10,7 @@
 #include "krw/print/printer.h"
 #include "krw/ui/screen_kit.h"
 #include "krw/wallchart/layout/chart_model.h"
+#include "krw/wallchart/layout/layout_options.h"
 
 namespace krw::browse {
 
@@ -34,6 +36,13 @@ struct RunState {
   // The last wall chart of the run, generated or loaded; empty until then. The wall chart index, the
   // group sheets of its families and the export of its people read it.
   wallchart::ChartModel chart;
+  // The chart type chosen last in this run (All People at start-up); the printed boxes of the chart in
+  // memory are drawn for it.
+  wallchart::ChartType chart_type = wallchart::ChartType::all_people;
+  // Made from the clock on every entry to the wall chart, for its printed strips and its index:
+  // "07Mar94" and " 1:45PM".
+  std::string print_date;
+  std::string print_time;
 };
 
 }  // namespace krw::browse
