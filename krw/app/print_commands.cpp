@@ -1,17 +1,23 @@
 #include "krw/app/print_commands.h"
 
+#include "krw/browse/family_page.h"
 #include "krw/print/print_menu.h"
 #include "krw/print/printer_config.h"
 #include "krw/reports/three_generation_chart.h"
+#include "krw/wallchart/wall_chart.h"
 
 namespace krw::app {
 
 void open_print_menu(Session& session) {
   browse::RunState& s = session.state;
-  // The wall chart, the register report and the group sheets are not part of this program yet.
+  // The register report and the group sheets are not part of this program yet.
   const ui::Command commands[] = {
       {'T', "/T/hree gen or", [&] { reports::chart_options(s, session.chart_range); }},
-      {'W', "/W/all charts", {}},
+      {'W', "/W/all charts",
+       [&] {
+         wallchart::run_wall_chart(s);
+         browse::draw_page(s, s.current_page, false);
+       }},
       {'R', "/R/egister report", {}},
       {'G', "/G/roup sheet", {}},
       {'C', "/C/onfig", [&] { print::configure(s.printer); }},

@@ -77,10 +77,15 @@ class OptionsScreen {
   }
 
   void open() {
-    open_options_window(kit_, table_.top, table_.title);
+    if (const auto& w = table_.window) {
+      const ColourSet& c = kit_.colours();
+      kit_.open_window(w->top, w->left, w->bottom, w->right, w->frame, c.dialog_fg, c.dialog_bg, false);
+    } else {
+      open_options_window(kit_, table_.top, table_.title);
+    }
     for (const OptionField& f : table_.fields) {
       if (!f.shown) continue;
-      kit_.show_prompt(cursor_at(f.row, kLabelCol) + f.label);
+      kit_.show_prompt(cursor_at(f.row, f.label_col != 0 ? f.label_col : kLabelCol) + f.label);
       show_value(f);
     }
     for (const std::string& text : table_.texts) kit_.show_prompt(text);
@@ -96,11 +101,22 @@ class OptionsScreen {
 
   void show_value(const OptionField& f) {
     if (const auto* codes = std::get_if<CodeListOption>(&f.value)) {
-      show_code_list(kit_, f.row + 1, kLabelCol, kCodeListWidth, *codes->codes);
+      const CodeListPlace at = place_of(f, *codes);
+      show_code_list(kit_, at.row, at.col, at.width, *codes->codes);
       return;
     }
     set_dialog_colours(kit_);
-    kit_.write_at(f.row, table_.value_col, value_text(f));
+    kit_.write_at(f.row, value_col(f), value_text(f));
+  }
+
+  int value_col(const OptionField& f) const { return f.value_col != 0 ? f.value_col : table_.value_col; }
+
+  struct CodeListPlace {
+    int row, col, width;
+  };
+  static CodeListPlace place_of(const OptionField& f, const CodeListOption& codes) {
+    return {codes.row != 0 ? codes.row : f.row + 1, codes.col != 0 ? codes.col : kLabelCol,
+            codes.width != 0 ? codes.width : kCodeListWidth};
   }
 
   static std::string value_text(const OptionField& f) {
@@ -113,12 +129,13 @@ class OptionsScreen {
 
   void edit(const OptionField& f) {
     if (const auto* number = std::get_if<NumberOption>(&f.value)) {
-      edit_number(f.row, *number);
+      edit_number(f.row, value_col(f), *number);
     } else if (const auto* flag = std::get_if<YesNoOption>(&f.value)) {
       *flag->flag = *flag->flag != 0 ? 0 : -1;
       show_value(f);
     } else if (const auto* codes = std::get_if<CodeListOption>(&f.value)) {
-      edit_code_list(kit_, f.row + 1, kLabelCol, kCodeListWidth, *codes->codes);
+      const CodeListPlace at = place_of(f, *codes);
+      edit_code_list(kit_, at.row, at.col, at.width, *codes->codes);
     } else if (const auto* choice = std::get_if<ChoiceOption>(&f.value)) {
       const int count = static_cast<int>(choice->texts.size());
       *choice->index = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;
@@ -127,13 +144,13 @@ class OptionsScreen {
     if (f.changed) f.changed();
   }
 
-  void edit_number(int row, const NumberOption& number) {
+  void edit_number(int row, int col, const NumberOption& number) {
     int value = *number.value;
-    number_field(kit_, row, table_.value_col, value);
+    number_field(kit_, row, col, value);
     if (number.check && !number.check(value)) {
       kit_.error_beep();
       value = *number.value;
-      kit_.write_at(row, table_.value_col, common::right_aligned(value, 3));
+      kit_.write_at(row, col, common::right_aligned(value, 3));
     }
     *number.value = value;
   }

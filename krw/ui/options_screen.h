@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,9 +35,13 @@ struct NumberOption {
 struct YesNoOption {
   int* flag;
 };
-// Printer control codes, shown as their list of decimal codes on the row below the label, from column 3.
+// Printer control codes, shown as their list of decimal codes: by default on the row below the label, from
+// column 3, 75 wide; `row`, `col` and `width` place the list elsewhere (0 keeps the default).
 struct CodeListOption {
   std::string* codes;
+  int row = 0;
+  int col = 0;
+  int width = 0;
 };
 // One of a few values, shown as its text; its key moves on to the next, and from the last to the first.
 struct ChoiceOption {
@@ -55,6 +60,9 @@ struct OptionField {
   bool editable = true;
   // Told when the key has been dealt with (the value may be the old one).
   std::function<void()> changed = {};
+  // Where the label and the value stand when not at column 3 and the table's value column (0 keeps these).
+  int label_col = 0;
+  int value_col = 0;
 };
 
 // A key that does something else than change a field: a print job, another screen.
@@ -75,8 +83,15 @@ struct OptionNote {
   std::function<std::string()> text;
 };
 
+// A window of its own for a screen that does not take the usual one from its top row to the prompt line.
+struct OptionsWindow {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  Frame frame = Frame::single;
+};
+
 struct OptionsTable {
   int top = 0;
+  // Written in the frame; a screen with a window of its own writes its title among its texts instead.
   std::string title;
   // Where number, Yes/No and choice values stand.
   int value_col = 26;
@@ -89,6 +104,8 @@ struct OptionsTable {
   std::function<void()> opened = {};
   // Told after every key, before it is dealt with (ESC included).
   std::function<void()> key_pressed = {};
+  // The window, when not the usual one from `top` (`top` and `title` then go unused).
+  std::optional<OptionsWindow> window = {};
 };
 
 // How the person left the screen: with ESC, or through an action that closes it.
