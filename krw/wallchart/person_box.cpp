@@ -58,7 +58,12 @@ class Box {
   }
 
  private:
-  int collapse_link() const { return record_.collapse_link; }
+  // The link to the record's split record or collapse copy, when that record stands on the chart too: a
+  // chart laid out without collapses leaves it off, and its row and column would point at no cell.
+  int collapse_link() const {
+    const int link = record_.collapse_link;
+    return link != 0 && chart_.on_chart(link < 0 ? -link : link) ? link : 0;
+  }
 
   std::string cross_reference() const {
     // A collapse copy points at the row of its split record instead.

@@ -159,6 +159,24 @@ TEST(PersonBox, EdgesNamesAndCornerTexts) {
   }
 }
 
+TEST(PersonBox, ACollapseLinkToARecordOffTheChartPointsNowhereAndIsNotShown) {
+  BoxFamily f;
+  // Laid out without collapses: the copy stands on the chart, its split record does not, and the other
+  // way round.
+  const PrintedChart printed{f.db, f.tables, f.chart, ChartType::descendants};
+  f.chart.chart_row[static_cast<std::size_t>(f.carl)] = 0;
+  f.chart.chart_col[static_cast<std::size_t>(f.carl)] = 0;
+  EXPECT_EQ(
+      printed_box(person_box(printed, {11, true, true, -1}, f.carl_copy)),
+      (std::vector<std::string>{"r16-------v", "|  Carl   [", "|         [", "|   LEE   [", "L1800-1870^"}));
+  f.chart.chart_row[static_cast<std::size_t>(f.carl)] = 1;
+  f.chart.chart_col[static_cast<std::size_t>(f.carl)] = 1;
+  f.chart.chart_row[static_cast<std::size_t>(f.carl_copy)] = 0;
+  EXPECT_EQ(
+      printed_box(person_box(printed, {11, true, true, -1}, f.carl)),
+      (std::vector<std::string>{"r16-------7", "|  Carl   |", "|         |", "|   LEE   |", "L1800-1870J"}));
+}
+
 TEST(PersonBox, ReferencesLongerThanTheirCornerAreCutInsideTheFrame) {
   BoxFamily f;
   f.chart.chart_row[static_cast<std::size_t>(f.carl)] = 12345;
