@@ -5,9 +5,11 @@
 // file to the last page; laying out the chart is measured by wallchart_bench.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/wallchart_family.h"
 #include "common/name_entry.h"
@@ -60,7 +62,15 @@ void print_chart(benchmark::State& state, bool pedigree, bool postscript) {
   if (postscript) {
     for (std::size_t at = 0; (at = bytes.find("showpage", at)) != std::string::npos; at += 8) ++pages;
   } else {
-    pages = static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\f'));
+    // A strip ends with a page eject; within it, a page is full after the usable lines, and the paper
+    // moves on by itself.
+    std::size_t at = 0;
+    for (std::size_t end; (end = bytes.find('\f', at)) != std::string::npos; at = end + 1) {
+      const std::string_view strip(bytes.data() + at, end - at);
+      std::int64_t lines = 0;
+      for (std::size_t i = 0; (i = strip.find("\r\n", i)) != std::string_view::npos; i += 2) ++lines;
+      pages += std::max<std::int64_t>((lines + s.wall_usable_lines - 1) / s.wall_usable_lines, 1);
+    }
   }
   state.counters["rows"] = h.run.chart.max_row;
   state.counters["cols"] = h.run.chart.max_col;
