@@ -31,11 +31,12 @@ void describe_bakers(testing_support::FamilyBuilder& family) {
 }
 
 // The descendant chart of the Bakers: Carl was moved a row down, so the line to him passes an empty cell.
-// The line file has a cell of every kind that a descendant chart draws.
+// The line file has a cell of every kind that a descendant chart draws, and two bytes that are no line
+// character (a box character of the screen and a letter), which leave their cells blank.
 browse::RunState& bakers_chart(WallRig& rig) {
   describe_bakers(rig.family);
   return rig.chart({{1, 1, 1}, {2, 1, 2}, {3, 2, 1}, {4, 2, 2}, {5, 3, 1}, {6, 3, 3}, {7, 4, 5}},
-                   ChartType::descendants, {"|    ", "}-v-7", "    |", "     "});
+                   ChartType::descendants, {"|    ", "}-v-7", "    |", "\xBAx   "});
 }
 
 // Characters from..from + length - 1 of a whole line, without trailing blanks, as a strip prints them.
