@@ -5,9 +5,11 @@
 
 #include "common/blanks.h"
 #include "common/number_text.h"
+#include "krw/reports/name_index.h"
 #include "krw/ui/options_screen.h"
 #include "krw/wallchart/chart_file_store.h"
 #include "krw/wallchart/layout/printed_size.h"
+#include "krw/wallchart/page_printer.h"
 #include "krw/wallchart/write_problem.h"
 
 namespace krw::wallchart {
@@ -182,10 +184,16 @@ class PrintingScreen {
             },
         .actions =
             {
-                // The page printer is not part of this program yet.
-                {'W', [] { return Then::stay; }, false},
-                // Nor is the index of the people on the chart.
-                {'I', [] { return Then::stay; }, false},
+                {'W',
+                 [this] {
+                   print_wall_chart(s_);
+                   return Then::stay;
+                 }},
+                {'I',
+                 [this] {
+                   index();
+                   return Then::stay;
+                 }},
                 {'S',
                  [this] {
                    save();
@@ -235,6 +243,12 @@ class PrintingScreen {
     }
     ui::set_dialog_colours(s_.kit);
     s_.kit.write_at(8, kLeftValues, common::right_aligned(box_width_, 3));
+  }
+
+  void index() {
+    reports::print_index(s_, reports::wall_chart_selection(s_));
+    // The index printed in its own font size; the chart goes on in its own.
+    if (postscript()) p_.font_size = settings_.wall_font_size;
   }
 
   void save() {

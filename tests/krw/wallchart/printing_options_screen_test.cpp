@@ -182,8 +182,8 @@ TEST(PrintingOptionsScreen, ThePrintedSizeFollowsTheSettings) {
 TEST(PrintingOptionsScreen, NewLayoutAndEscLeaveOtherKeysBeep) {
   Printing rig;
   rig.state().printer.cancel = true;
-  EXPECT_EQ(rig.options("WIQN"), PrintingChoice::new_layout);
-  EXPECT_EQ(rig.console.beeps(), 3);  // the chart and its index do not print yet; Q is no key here
+  EXPECT_EQ(rig.options("QN"), PrintingChoice::new_layout);
+  EXPECT_EQ(rig.console.beeps(), 1);  // Q is no key here
   EXPECT_FALSE(rig.state().printer.cancel);
   EXPECT_EQ(rig.options("\x1B"), PrintingChoice::end);
 }

@@ -330,6 +330,46 @@ TEST(WallChart, ALineFileThatCannotBeWrittenIsReportedAndTheLayoutOptionsComeBac
   EXPECT_EQ(rig.kit->window_count(), 0);
 }
 
+// W prints the chart just laid out with the lines the driver wrote, under the stamps of this entry; the
+// printing options stay.
+TEST(WallChart, WPrintsTheChartOfTheRun) {
+  ThreeGenerations rig;
+  rig.wall_chart("GW\x1B");
+  const std::string& printed = rig.printed();
+  EXPECT_NE(printed.find("05Mar24"), std::string::npos);
+  EXPECT_NE(printed.find(" 2:30PM"), std::string::npos);
+  EXPECT_NE(printed.find("Carl"), std::string::npos);
+  EXPECT_NE(printed.find("Jon"), std::string::npos);
+  EXPECT_NE(rig.at_key(2).row_text(4).find("Wall Chart Printing Options"), std::string::npos);
+  EXPECT_EQ(rig.kit->window_count(), 0);
+}
+
+// I prints the index of the people on the chart only: the ancestors of Hugo (8) are Carl, Fay, Adam and
+// Beth; his uncle Dirk and cousin Jon are not on the chart. The chart goes on in its own font size.
+TEST(WallChart, IPrintsTheIndexOfThePeopleOnTheChart) {
+  ThreeGenerations rig;
+  rig.state().marks.start = 8;
+  rig.wall_chart("CCGII\x1B");
+  const std::string& printed = rig.printed();
+  EXPECT_NE(printed.find("Prepared on 05Mar24   2:30PM"), std::string::npos);
+  for (const char* on : {" Hugo ", " Carl ", " Fay ", " Adam ", " Beth "}) {
+    EXPECT_NE(printed.find(on), std::string::npos) << on;
+  }
+  for (const char* off : {" Dirk ", " Jon ", " Ida ", " Emma ", " Gwen "}) {
+    EXPECT_EQ(printed.find(off), std::string::npos) << off;
+  }
+  EXPECT_NE(rig.at_key(rig.keys_taken() - 1).row_text(4).find("Wall Chart Printing Options"),
+            std::string::npos);
+
+  ThreeGenerations postscript;
+  print::PrinterSettings& w = postscript.state().printer.settings;
+  w.postscript = 1;
+  w.wall_font_size = 9;
+  w.index_font_size = 7;
+  postscript.wall_chart("GI\x1B\x1B");
+  EXPECT_EQ(postscript.state().printer.font_size, 9);
+}
+
 TEST(WallChart, NewLayoutComesBackToTheLayoutOptions) {
   ThreeGenerations rig;
   rig.wall_chart("GNCG\x1B");
