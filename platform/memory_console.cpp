@@ -19,7 +19,8 @@ std::string MemoryConsole::wait_key(const Screen& screen) {
   return key;
 }
 
-std::optional<std::string> MemoryConsole::poll_key(const Screen& /*screen*/) {
+std::optional<std::string> MemoryConsole::poll_key(const Screen& screen) {
+  if (keep_polled_) polled_screens_.push_back(screen);
   if (keys_.empty() || !keys_.front().while_busy) return std::nullopt;
   std::string key = std::move(keys_.front().text);
   keys_.pop_front();

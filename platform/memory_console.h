@@ -34,6 +34,10 @@ class MemoryConsole final : public Console {
   const Screen& shown() const { return shown_; }
   // The screen as it was at each wait for a key, in order.
   const std::vector<Screen>& screens_at_keys() const { return screens_at_keys_; }
+  // From now on, keep the screen of every look for a key while busy (what a person sees while a job
+  // runs); for small jobs only, as each is a whole screen.
+  void keep_polled_screens() { keep_polled_ = true; }
+  const std::vector<Screen>& polled_screens() const { return polled_screens_; }
 
   void present(const Screen& screen) override { shown_ = screen; }
   std::string wait_key(const Screen& screen) override;
@@ -49,6 +53,8 @@ class MemoryConsole final : public Console {
   std::deque<Key> keys_;
   Screen shown_;
   std::vector<Screen> screens_at_keys_;
+  bool keep_polled_ = false;
+  std::vector<Screen> polled_screens_;
   int beeps_ = 0;
   int pauses_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "krw/reports/name_index.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,17 +16,24 @@
 namespace krw::reports {
 namespace {
 
-// The columns after the name: birth and death years, first record, own page and parents' page.
+// The columns after the name: birth and death years, first record, own page and parents' page; the
+// wall chart and register indexes add two more.
 constexpr int kTrailingWidth = 28;
-constexpr int kNarrowestColumn = kTrailingWidth + 1;
+constexpr int kWiderTrailingWidth = 40;
 constexpr std::string_view kNoYear = "\xFA\xFA\xFA\xFA";
 constexpr char kDot = '\xFA';
+constexpr std::string_view kNoSurname = "LAST NAME UNKNOWN";
 
 std::string rule(long n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ui::box::horizontal); }
 
 std::string year_or_dots(common::DateCode date) {
   const std::string year = data::year_text(date);
   return year == "    " ? std::string(kNoYear) : year;
+}
+
+// The narrowest width of column: the trailing columns and the blank before them.
+int narrowest_column(IndexKind kind) {
+  return (kind == IndexKind::all_people ? kTrailingWidth : kWiderTrailingWidth) + 1;
 }
 
 // What tells two entries of one person apart from two people: name, birth year and first record.
@@ -36,12 +44,22 @@ struct EntryKey {
   bool operator==(const EntryKey&) const = default;
 };
 
+// One entry of the index, in index order. An entry without a line (a record without any name) still
+// counts as done for the progress shown, but starts no page and no heading: a heading stands only over
+// lines, and no page holds nothing but headings.
+struct Entry {
+  std::string heading;
+  std::string text;  // the name field and the trailing columns
+  bool printed = false;
+};
+
 class IndexJob {
  public:
-  explicit IndexJob(browse::RunState& run)
-      : run_(run), p_(run.printer), kit_(run.kit), s_(run.printer.settings) {}
+  IndexJob(browse::RunState& run, const IndexSelection& selection)
+      : run_(run), p_(run.printer), kit_(run.kit), s_(run.printer.settings), selection_(selection) {}
 
-  // Puts the records in index order; false when ESC was pressed or nothing is there to print.
+  // Puts the records in index order and makes their entries; false when ESC was pressed or nothing is
+  // there to print.
   bool prepare() {
     const ui::ColourSet& c = kit_.colours();
     kit_.open_window(9, 24, 16, 54, ui::Frame::double_line, c.dialog_fg, c.dialog_bg, true);
@@ -50,15 +68,16 @@ class IndexJob {
     kit_.write_at(12, 31, "Please wait.....");
     press_esc_line();
     const long n = run_.db.record_count();
-    order_.assign(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<long> order(static_cast<std::size_t>(n) + 1, 0);
     for (long r = 1; r <= n; ++r) {
       const long rank = run_.db.read_record(r).index_rank;
       // A rank outside 1..N (a damaged file) leaves the record out rather than writing outside the order.
-      if (rank >= 1 && rank <= n) order_[static_cast<std::size_t>(rank)] = r;
-      ++to_print_;
+      if (rank >= 1 && rank <= n) order[static_cast<std::size_t>(rank)] = r;
       if (auto key = kit_.poll_key(); key && platform::is_escape(*key)) return false;
     }
-    return to_print_ > 0;
+    make_entries(order);
+    // An index whose entries all go without a line would be a page of headings only.
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.printed; });
   }
 
   void print() {
@@ -73,7 +92,11 @@ class IndexJob {
     margin_ = s_.index_left_margin + s_.index_binding;
     empty_lines(s_.index_top_margin);
     send(common::spaces(margin_) + "INDEX", true);
-    send("", true);
+    if (selection_.kind == IndexKind::wall_chart) {
+      send(common::spaces(margin_) + "Prepared on " + run_.print_date + "  " + run_.print_time, true);
+    } else {
+      send("", true);
+    }
     column_header();
     scale_ = s_.index_double_sided != 0 ? 50.0 : 100.0;
     if (!print_pass(true)) return;
@@ -87,6 +110,7 @@ class IndexJob {
   long top() const { return s_.index_top_margin; }
   long usable() const { return s_.index_usable_lines; }
   long width() const { return s_.index_column_width; }
+  bool wide() const { return selection_.kind != IndexKind::all_people; }
 
   void press_esc_line() {
     const ui::ColourSet& c = kit_.colours();
@@ -95,6 +119,37 @@ class IndexJob {
     kit_.write("[ESC]");
     kit_.set_colour(c.dialog_fg, c.dialog_bg);
     kit_.write(" to cancel");
+  }
+
+  bool lists(long r) const {
+    if (selection_.kind == IndexKind::all_people) return true;
+    return selection_.lists && selection_.lists(r);
+  }
+
+  // The entries in index order: a collapse copy is the same person as its split record, which has the
+  // entry; the other indexes list only the people of their selection.
+  void make_entries(const std::vector<long>& order) {
+    EntryKey previous;
+    for (std::size_t t = 1; t < order.size(); ++t) {
+      const long r = order[t];
+      if (r == 0) continue;
+      const common::IndividualRecord rec = data::fetch_record(run_.db, r);
+      if (selection_.kind == IndexKind::all_people ? rec.collapse_link < 0 : !lists(r)) continue;
+      Entry e;
+      e.heading =
+          rec.surname == 0 ? std::string(kNoSurname) : common::to_upper_cp437(run_.db.name_text(rec.surname));
+      const std::string name = name_text(rec);
+      const std::string trailing = trailing_columns(r, rec);
+      const EntryKey key{name, trailing.substr(1, 4), rec.main_record};
+      const std::string field = name_field(rec.collapse_link < 0 ? " Other reference"
+                                           : key == previous     ? " Other marriage"
+                                                                 : name);
+      previous = key;
+      // A record without any name (a partner the database builder added) is left out.
+      e.printed = !(field.starts_with("First name unknown") && rec.surname == 0);
+      e.text = field + trailing;
+      entries_.push_back(std::move(e));
+    }
   }
 
   // Nothing reaches the printer for a page of the other pass of double-sided printing.
@@ -107,8 +162,11 @@ class IndexJob {
 
   void column_header() {
     send(common::spaces(margin_) + rule(width()), true);
-    send(common::spaces(margin_) + "Name" + common::spaces(width() - 32) + " Born Died   ID#  Self   Par",
-         true);
+    std::string names = common::spaces(margin_) + "Name" + common::spaces(width() - (wide() ? 44 : 32)) +
+                        " Born Died   ID#  Self   Par";
+    if (selection_.kind == IndexKind::wall_chart) names += "   Row   Col";
+    if (selection_.kind == IndexKind::register_report) names += "   Gen  Reg#";
+    send(names, true);
     send(common::spaces(margin_) + rule(width()), true);
     send("", true);
   }
@@ -119,13 +177,8 @@ class IndexJob {
     kit_.write_at(13, 31, common::right_aligned(page_, 3));
     char percent[16];
     std::snprintf(percent, sizeof percent, "%6.2f",
-                  static_cast<double>(done_) / static_cast<double>(to_print_) * scale_);
+                  static_cast<double>(done_) / static_cast<double>(entries_.size()) * scale_);
     kit_.write_at(13, 44, percent);
-  }
-
-  std::string surname_at(long position) const {
-    return common::to_upper_cp437(
-        run_.db.name_text(run_.db.read_record(order_[static_cast<std::size_t>(position)]).surname));
   }
 
   void heading(const std::string& text, bool continued) {
@@ -143,7 +196,8 @@ class IndexJob {
          false);
   }
 
-  void new_page() {
+  // Starts the next page; the surname group that goes on there gets its continued heading.
+  void new_page(const std::string& next_heading) {
     if (printing_) {
       send("\f", false);
       print::paper_pause(p_);
@@ -154,10 +208,7 @@ class IndexJob {
     empty_lines(top());
     column_header();
     lines_ = top() + 5;
-  }
-
-  void continued_heading_if_same(long position) {
-    if (surname_at(position) == heading_) {
+    if (next_heading == heading_) {
       heading(heading_, true);
       ++lines_;
     }
@@ -166,10 +217,18 @@ class IndexJob {
   std::string trailing_columns(long r, const common::IndividualRecord& rec) const {
     const data::Tables& t = run_.tables;
     const long self = t.page_table[r];
-    return " " + year_or_dots(rec.birth.date) + " " + year_or_dots(rec.death.date) + " " +
-           common::right_aligned(t.main_record_table[r], 5) + " " +
-           (self != 0 ? common::right_aligned(self, 5) : common::spaces(5)) + " " +
-           (rec.father != 0 ? common::right_aligned(t.page_table[rec.father], 5) : common::spaces(5));
+    std::string columns =
+        " " + year_or_dots(rec.birth.date) + " " + year_or_dots(rec.death.date) + " " +
+        common::right_aligned(t.main_record_table[r], 5) + " " +
+        (self != 0 ? common::right_aligned(self, 5) : common::spaces(5)) + " " +
+        (rec.father != 0 ? common::right_aligned(t.page_table[rec.father], 5) : common::spaces(5));
+    if (wide()) {
+      const long first = selection_.first_number ? selection_.first_number(r) : 0;
+      const long second = selection_.second_number ? selection_.second_number(r) : 0;
+      columns += " " + common::right_aligned(first, 5) + " " +
+                 common::right_aligned(second < 0 ? -second : second, 5);
+    }
+    return columns;
   }
 
   std::string name_text(const common::IndividualRecord& rec) const {
@@ -179,7 +238,7 @@ class IndexJob {
   }
 
   std::string name_field(std::string text) const {
-    const long field_width = width() - kNarrowestColumn;
+    const long field_width = width() - narrowest_column(selection_.kind);
     const auto w = static_cast<std::size_t>(field_width > 0 ? field_width : 0);
     if (text.size() >= w) return text.substr(0, w);
     text += ' ';
@@ -193,52 +252,39 @@ class IndexJob {
     page_ = 1;
     lines_ = top() + 7;
     heading_.clear();
-    previous_ = EntryKey{};
+    // The count of entries done runs on through the second pass of double-sided printing, which takes the
+    // percent shown from 50 to 100.
     show_progress();
-    const long n = static_cast<long>(order_.size()) - 1;
+    // The position after the last entry with a line: no page is started for what follows it.
+    std::size_t end = entries_.size();
+    while (end > 0 && !entries_[end - 1].printed) --end;
     bool ended_at_last = false;
-    for (long t = 1; t <= n; ++t) {
-      if (lines_ >= top() + usable() - 3) {
-        empty_lines(3);
-        footer();
-        new_page();
-        continued_heading_if_same(t);
-      }
-      const long r = order_[static_cast<std::size_t>(t)];
-      if (r == 0) continue;
-      const common::IndividualRecord rec = data::fetch_record(run_.db, r);
-      // A collapse copy is the same person as its split record, which has the entry.
-      if (rec.collapse_link < 0) continue;
-
-      const std::string surname =
-          rec.surname == 0 ? "LAST NAME UNKNOWN" : common::to_upper_cp437(run_.db.name_text(rec.surname));
-      if (surname != heading_) {
-        heading(surname, false);
-        heading_ = surname;
-        ++lines_;
-      }
-      const std::string name = name_text(rec);
-      const std::string trailing = trailing_columns(r, rec);
-      const EntryKey key{name, trailing.substr(1, 4), rec.main_record};
-      const std::string field = name_field(key == previous_ ? " Other marriage" : name);
-      previous_ = key;
-      // A record without any name (a partner the database builder added) is left out.
-      if (!(field.starts_with("First name unknown") && rec.surname == 0)) {
-        std::string entry = common::spaces(margin_ + 1);
-        entry += field;
-        entry += trailing;
-        send(entry, true);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const Entry& e = entries_[i];
+      if (e.printed) {
+        if (lines_ >= top() + usable() - 3) {
+          empty_lines(3);
+          footer();
+          new_page(e.heading);
+        }
+        if (e.heading != heading_) {
+          heading(e.heading, false);
+          heading_ = e.heading;
+          ++lines_;
+        }
+        send(common::spaces(margin_ + 1) + e.text, true);
         ++lines_;
       }
       ++done_;
       show_progress();
-      if (lines_ >= top() + usable() - 2) {
+      if (e.printed && lines_ >= top() + usable() - 2) {
         empty_lines(2);
         footer();
         lines_ += 3;
-        if (t != n) {
-          new_page();
-          continued_heading_if_same(t + 1);
+        if (i + 1 < end) {
+          std::size_t next = i + 1;
+          while (!entries_[next].printed) ++next;
+          new_page(entries_[next].heading);
         } else {
           send("\f", false);
           ended_at_last = true;
@@ -258,8 +304,8 @@ class IndexJob {
   print::Printer& p_;
   ui::ScreenKit& kit_;
   const print::PrinterSettings& s_;
-  std::vector<long> order_;
-  long to_print_ = 0;
+  const IndexSelection& selection_;
+  std::vector<Entry> entries_;
   long done_ = 0;
   double scale_ = 100.0;
   long margin_ = 0;
@@ -267,12 +313,12 @@ class IndexJob {
   long lines_ = 0;
   bool printing_ = true;
   std::string heading_;
-  EntryKey previous_;
 };
 
 class IndexOptions {
  public:
-  explicit IndexOptions(browse::RunState& run) : run_(run), p_(run.printer), s_(run.printer.settings) {}
+  IndexOptions(browse::RunState& run, const IndexSelection& selection)
+      : run_(run), p_(run.printer), s_(run.printer.settings), selection_(selection) {}
 
   void run() {
     const ui::OptionsEnd end = ui::run_options_screen(run_.kit, table());
@@ -295,8 +341,7 @@ class IndexOptions {
                 {'L', 17, "/L/eft margin:", ui::NumberOption{&s.index_left_margin}},
                 {'B', 18, "/B/inding spaces:", ui::NumberOption{&s.index_binding}},
                 {'W', 19, "/W/idth of column:",
-                 ui::NumberOption{&s.index_column_width,
-                                  [](int width) { return width >= kNarrowestColumn; }}},
+                 ui::NumberOption{&s.index_column_width, [this](int width) { return width >= narrowest(); }}},
                 {'U', 20, "/U/sable lines per page:", ui::NumberOption{&s.index_usable_lines}},
                 {'T', 21, "/T/op margin:", ui::NumberOption{&s.index_top_margin}},
                 {'D', 22, "/D/ouble sided printing:", ui::YesNoOption{&s.index_double_sided}},
@@ -306,8 +351,7 @@ class IndexOptions {
                 "@1929  (leaves       characters for names)",
                 "@2403print /A/lignment line     print /I/ndex     /[ESC]/ Cancel",
             },
-        .notes = {{19, 40,
-                   [this] { return common::right_aligned(s_.index_column_width - kNarrowestColumn, 3); }}},
+        .notes = {{19, 40, [this] { return common::right_aligned(s_.index_column_width - narrowest(), 3); }}},
         .actions =
             {
                 {'A',
@@ -326,6 +370,8 @@ class IndexOptions {
     };
   }
 
+  int narrowest() const { return narrowest_column(selection_.kind); }
+
   void alignment_line() {
     print::page_setup(p_);
     print::send_alignment_lines(p_, s_.index_left_margin, s_.index_binding, s_.index_column_width,
@@ -334,7 +380,7 @@ class IndexOptions {
 
   // Prepares and prints the index; the window of its progress is closed before the options screen.
   void index() {
-    IndexJob job(run_);
+    IndexJob job(run_, selection_);
     printed_ = job.prepare();
     if (printed_) job.print();
     run_.kit.close_window();
@@ -343,11 +389,21 @@ class IndexOptions {
   browse::RunState& run_;
   print::Printer& p_;
   print::PrinterSettings& s_;
+  const IndexSelection& selection_;
   bool printed_ = false;
 };
 
 }  // namespace
 
-void print_index(browse::RunState& s) { IndexOptions(s).run(); }
+IndexSelection wall_chart_selection(const browse::RunState& s) {
+  const wallchart::ChartModel& chart = s.chart;
+  return {IndexKind::wall_chart, [&chart](long r) { return chart.on_chart(static_cast<int>(r)); },
+          [&chart](long r) { return static_cast<long>(chart.row(static_cast<int>(r))); },
+          [&chart](long r) { return static_cast<long>(chart.col(static_cast<int>(r))); }};
+}
+
+void print_index(browse::RunState& s) { print_index(s, IndexSelection{}); }
+
+void print_index(browse::RunState& s, const IndexSelection& selection) { IndexOptions(s, selection).run(); }
 
 }  // namespace krw::reports

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tests/krw/print_rig.h"
@@ -66,9 +67,9 @@ TEST(NameIndex, OnePageOfEntriesUnderTheirSurnames) {
                       g + "Name                             Born Died   ID#  Self   Par",
                       g + rule,
                       "",
-                      // The partner that was added for Dan has no name: a heading, but no entry. The collapse
-                      // copy of Eve is left out; her entry has the page of her marriage.
-                      "                <LAST NAME UNKNOWN> ------------------------------------------",
+                      // The partner that was added for Dan has no name: no entry, and no heading over
+                      // nothing. The collapse copy of Eve is left out; her entry has the page of her
+                      // marriage.
                       "                <ASH> --------------------------------------------------------",
                       "                 First name unknown ............ .... ....     4           1",
                       "                 Abel .......................... 1830 ....     1     1      ",
@@ -83,12 +84,12 @@ TEST(NameIndex, OnePageOfEntriesUnderTheirSurnames) {
                       "                <FOX> --------------------------------------------------------",
                       "                 Finn .......................... .... ....     7     4      ",
                   });
-  expected.insert(expected.end(), 33, "");
+  expected.insert(expected.end(), 34, "");
   expected.push_back(std::string(45, ' ') + "I1\f");
   const auto lines = printed_lines(rig.printed());
   EXPECT_EQ(lines, expected);
   // An entry: 17 blanks, the name field of 31 characters and the 28 of the trailing columns.
-  EXPECT_EQ(lines.at(15).size(), 76u);
+  EXPECT_EQ(lines.at(14).size(), 76u);
 }
 
 // People of two surnames, all unmarried: Ann to Fay AAA (records 1 to 6), Gus and Hal BBB (7, 8).
@@ -148,6 +149,115 @@ TEST(NameIndex, PageBreaksFootersAndContinuedHeadings) {
   expected.pop_back();
   EXPECT_EQ(printed_pages(filled.printed()), expected);
   EXPECT_TRUE(filled.printed().ends_with("I3\f"));
+}
+
+// Five people without a surname, then Gus and Hal BBB, each married and split (their collapse copies
+// have no entry of their own), on pages of 12 lines.
+struct NoSurnames : Index {
+  NoSurnames() {
+    for (const char* name : {"Ann", "Bea", "Cal", "Dee", "Eve"}) family.person(name, 'F');
+    const auto gus = family.person("Gus /Bbb/", 'M');
+    const auto hal = family.person("Hal /Bbb/", 'M');
+    family.split(family.marry(gus, family.person("Ida /Ccc/", 'F')).husband);
+    family.split(family.marry(hal, family.person("Joy /Ddd/", 'F')).husband);
+    open_index();
+    print::PrinterSettings& s = printer->settings;
+    s.index_left_margin = 0;
+    s.index_binding = 0;
+    s.index_column_width = 40;
+    s.index_top_margin = 0;
+    s.index_usable_lines = 12;
+  }
+};
+
+// People without a surname are one group too: it gets its continued heading on the next page like any
+// other.
+TEST(NameIndex, TheGroupWithoutSurnameIsContinuedOnTheNextPage) {
+  NoSurnames rig;
+  rig.print();
+  const auto pages = printed_pages(rig.printed());
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(pages[0].at(6), "<LAST NAME UNKNOWN> " + std::string(22, '-'));
+  EXPECT_EQ(pages[1].at(4), "<LAST NAME UNKNOWN> (continued) " + std::string(10, '-'));
+}
+
+// The percent shown counts the entries, not the records: collapse copies have none. The second pass of
+// double-sided printing goes on from 50 to 100.
+TEST(NameIndex, ThePercentDoneReachesItsEndWithCollapseCopies) {
+  NoSurnames rig;
+  rig.printer->settings.index_double_sided = -1;
+  rig.printer->settings.index_usable_lines = 16;  // two pages: the second pass prints the last
+  rig.console.keep_polled_screens();
+  rig.print("Ix");
+  std::vector<std::string> shown;
+  for (const platform::Screen& screen : rig.console.polled_screens()) {
+    if (screen.row_text(12, 26, 52) == "Current Page     % Complete")
+      shown.push_back(screen.row_text(13, 44, 49));
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << shown.front() << " ... " << shown.back();
+  EXPECT_EQ(shown.back(), "100.00");
+}
+
+// The wall chart's index lists only the people on the chart, with their row and column, under the date
+// and time of the chart; its column must leave room for the two further columns.
+TEST(NameIndex, TheWallChartIndexListsThePeopleOnTheChartWithTheirPlaces) {
+  TwoSurnames rig;
+  rig.printer->settings.index_column_width = 52;
+  rig.printer->settings.index_usable_lines = 54;
+  rig.run->chart = wallchart::ChartModel(8);
+  rig.run->chart.chart_row[2] = 3;
+  rig.run->chart.chart_col[2] = 14;
+  rig.run->chart.chart_row[8] = 1;
+  rig.run->chart.chart_col[8] = 2;
+  rig.run->print_date = "07Mar94";
+  rig.run->print_time = " 1:45PM";
+  rig.console.type("W40\rI");
+  print_index(*rig.run, wall_chart_selection(*rig.run));
+  EXPECT_EQ(rig.console.beeps(), 1);  // a column of 40 leaves no room for the trailing columns
+  EXPECT_EQ(rig.console.screens_at_keys().at(0).row_text(19, 29, 43), "  (leaves   11 ");
+  const auto lines = printed_lines(rig.printed());
+  const std::vector<std::string> expected = {
+      "INDEX",
+      "Prepared on 07Mar94   1:45PM",
+      std::string(52, '-'),
+      "Name         Born Died   ID#  Self   Par   Row   Col",
+      std::string(52, '-'),
+      "",
+      "<AAA> " + std::string(48, '-'),
+      " Bea ....... .... ....     2                 3    14",
+      "<BBB> " + std::string(48, '-'),
+      " Hal ....... .... ....     8                 1     2",
+  };
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), expected);
+  // One page, ending with its footer: no page of headings for the people not on the chart.
+  EXPECT_EQ(lines.size(), 54u);
+  EXPECT_EQ(lines.back(), std::string(25, ' ') + "I1\f");
+
+  // Without a chart there is nothing to list and nothing is printed.
+  TwoSurnames empty;
+  empty.console.type("I\x1B");
+  print_index(*empty.run, wall_chart_selection(*empty.run));
+  EXPECT_EQ(empty.printed(), "");
+}
+
+// Ann to Dee on the chart fill page 2 to the line where the next entry would start page 3; Eve, Fay, Gus
+// and Hal, not on the chart, start no page of headings alone.
+TEST(NameIndex, NoPageHoldsOnlyHeadings) {
+  TwoSurnames rig;
+  rig.printer->settings.index_column_width = 52;
+  rig.run->chart = wallchart::ChartModel(8);
+  for (int r = 1; r <= 4; ++r) {
+    rig.run->chart.chart_row[static_cast<std::size_t>(r)] = 1;
+    rig.run->chart.chart_col[static_cast<std::size_t>(r)] = r;
+  }
+  rig.console.type("I");
+  print_index(*rig.run, wall_chart_selection(*rig.run));
+  const auto pages = printed_pages(rig.printed());
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[1].at(7), " Dee ....... .... ....     4                 1     4");
+  EXPECT_TRUE(rig.printed().ends_with("I2\f"));
 }
 
 TEST(NameIndex, DoubleSidedPrintsOddPagesThenEvenPagesAtTheirMargins) {
