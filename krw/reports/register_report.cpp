@@ -1,6 +1,7 @@
 #include "krw/reports/register_report.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ class RegisterOptions {
                    print_register();
                    return Then::stay;
                  }},
+                {'I',
+                 [this] {
+                   print_register_index();
+                   return Then::stay;
+                 }},
             },
         .opened = [this] { p_.font_size = settings_.register_font_size; },
         .key_pressed = [this] { p_.cancel = false; },
@@ -103,6 +109,19 @@ class RegisterOptions {
     }
     kit_.close_window();
     kit_.show_prompt("@1803print /R/egister report   /I/ndex   /[ESC]/ Cancel");
+  }
+
+  // The index of the people of the register this screen printed, their spouses listed with them; there is
+  // none to print before a register was.
+  void print_register_index() {
+    if (last_.empty()) {
+      kit_.error_beep();
+      return;
+    }
+    give_spouses_their_numbers(s_.db, last_);
+    print_index(s_, register_selection(last_));
+    // The index printed in its own font size; the register goes on in its own.
+    p_.font_size = settings_.register_font_size;
   }
 
   // One pass over the register; returns how many paragraphs were printed before the job was cancelled
@@ -180,6 +199,12 @@ void give_spouses_their_numbers(const data::Database& db, RegisterTables& last) 
     if (link < 0 && db.valid(-link)) spouse = -link;
     last.set(spouse, last.number_of(h), last.generation_of(h));
   }
+}
+
+IndexSelection register_selection(const RegisterTables& last) {
+  return {IndexKind::register_report, [&last](long r) { return last.number_of(r) != 0; },
+          [&last](long r) { return static_cast<long>(last.generation_of(r)); },
+          [&last](long r) { return static_cast<long>(std::abs(last.number_of(r))); }};
 }
 
 }  // namespace krw::reports

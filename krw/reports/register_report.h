@@ -1,6 +1,7 @@
 #pragma once
 
 #include "krw/browse/run_state.h"
+#include "krw/reports/name_index.h"
 #include "krw/reports/register_tables.h"
 
 namespace krw::reports {
@@ -15,5 +16,8 @@ void register_options(browse::RunState& s, RegisterTables& last);
 // record). The spouse is found with the collapse partner's links merged in; a collapse copy hands the
 // number on to its split record, under which the index lists the person.
 void give_spouses_their_numbers(const data::Database& db, RegisterTables& last);
+
+// The people of the last register for the index, with their generation and register number.
+IndexSelection register_selection(const RegisterTables& last);
 
 }  // namespace krw::reports

@@ -67,8 +67,17 @@ TEST(KrwReportsInTerminal, AGroupSheetAndTheRegisterFromTheMenus) {
   pane.type("r");
   // Once printed, the choice line offers the index of the register's people.
   ASSERT_TRUE(pane.wait_for("print Register report   Index   [ESC] Cancel")) << pane.screen();
+  pane.type("i");
+  ASSERT_TRUE(pane.wait_for("Index Printing Options")) << pane.screen();
+  pane.type("i");
+  ASSERT_TRUE(testing_support::wait_until([&] {
+    return read_file(prn).find("Gen  Reg#") != std::string::npos;
+  })) << pane.screen();
+  ASSERT_TRUE(pane.wait_for("Register Printing Options")) << pane.screen();
   pane.press("Escape");
-  ASSERT_TRUE(testing_support::wait_until([&] { return job_done(prn, 2); })) << pane.screen();
+  // Leaving the register's options ends its job after the index's own.
+  ASSERT_TRUE(testing_support::wait_until([&] { return read_file(prn).ends_with("\f\x1B@\x1B@"); }))
+      << pane.screen();
   ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
   pane.press("Escape");
   ASSERT_TRUE(pane.wait_for("Quit")) << pane.screen();
@@ -100,9 +109,23 @@ TEST(KrwReportsInTerminal, AGroupSheetAndTheRegisterFromTheMenus) {
                                   margin + "        3       Emil FERN, son of Carl FERN and Dina"}) {
     EXPECT_NE(printed.find("\r\n" + line, reg), std::string::npos) << line << "\n" << printed.substr(reg);
   }
-  // Each generation on a page of its own; the job ends when the options screen is left.
-  EXPECT_TRUE(printed.ends_with("\r\n" + std::string(40, ' ') + "- 2 -\r\n\f\x1B@"))
-      << printed.substr(printed.size() - 80);
+  // Each generation on a page of its own, then the index of the register's people and their spouses:
+  // Dina with Carl's generation and number.
+  EXPECT_NE(printed.find("\r\n" + std::string(40, ' ') + "- 2 -\r\n\f", reg), std::string::npos);
+  const auto index = printed.find(std::string(16, ' ') + "INDEX\r\n", reg);
+  ASSERT_NE(index, std::string::npos) << printed.substr(reg);
+  for (const char* entry : {" Adam \xFA", " Bea \xFA", " Carl \xFA", " Emil \xFA", " Dina \xFA"}) {
+    EXPECT_NE(printed.find("\r\n" + std::string(16, ' ') + std::string(entry), index), std::string::npos)
+        << entry;
+  }
+  EXPECT_NE(printed.find(" Dina \xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA \xFA\xFA\xFA\xFA "
+                         "\xFA\xFA\xFA\xFA     4     2" +
+                             std::string(11, ' ') + "2     2\r\n",
+                         index),
+            std::string::npos)
+      << printed.substr(index);
+  // The index ends its job, and leaving the register's options ends the register's.
+  EXPECT_TRUE(printed.ends_with("I1\f\x1B@\x1B@")) << printed.substr(printed.size() - 80);
 }
 
 }  // namespace

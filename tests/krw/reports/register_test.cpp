@@ -478,6 +478,53 @@ TEST(Register, ARegisterTooLargeForItsNumbersPrintsNothing) {
   EXPECT_EQ(rig.console.beeps(), 1);
 }
 
+TEST(Register, TheIndexListsTheRegisterWithTheSpouses) {
+  Registers rig;
+  // "I" before "R" beeps. Then R prints the register, I opens the index options and their I prints the
+  // index, which returns to the register's options; ESC.
+  rig.options("IRII\x1B");
+  EXPECT_EQ(rig.console.beeps(), 1);
+  const std::string& out = rig.printed();
+  const auto index = out.find("INDEX");
+  ASSERT_NE(index, std::string::npos) << out;
+  const auto lines = printed_lines(out.substr(index));
+  const std::string g = sp(16);
+  // Fred and Eve married into the register: they carry the generation and number of Cora and of Adam.
+  const std::vector<std::string> expected = {
+      "INDEX",
+      "",
+      g + std::string(60, '-'),
+      g + "Name                 Born Died   ID#  Self   Par   Gen  Reg#",
+      g + std::string(60, '-'),
+      "",
+      g +
+          "\x1B"
+          "EHILL\x1B"
+          "F " +
+          std::string(55, '-'),
+      g + " Fred .............. 1828 1900     8     2     3     2     3",
+      g + " Ivy ............... 1850 ....     9           2     3     5",
+      g +
+          "\x1B"
+          "EROOT\x1B"
+          "F " +
+          std::string(55, '-'),
+      g + " Adam .............. 1800 1870     1     1           1     1",
+      g + " Ben ............... .... ....     3           1     2     2",
+      g + " Cora .............. 1830 ....     4     2     1     2     3",
+      g + " Dan ............... .... ....     5           1     2     4",
+      g +
+          "\x1B"
+          "EWIFE\x1B"
+          "F " +
+          std::string(55, '-'),
+      g + " Eve ............... 1805 ....     2     1           1     1",
+  };
+  ASSERT_GE(lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+  EXPECT_EQ(lines[expected.size()], "");
+}
+
 TEST(Register, PostScriptRendersWithTheShippedFont) {
   Registers rig;
   print::PrinterSettings& s = rig.printer->settings;
