@@ -7,3 +7,6 @@ add_executable(wallchart_plain_time ${CMAKE_CURRENT_LIST_DIR}/wallchart_plain_ti
                ${PROJECT_SOURCE_DIR}/tests/wallchart/plain_layout.cpp)
 target_include_directories(wallchart_plain_time PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(wallchart_plain_time PRIVATE wallchart_layout testing_support krw_warnings)
+# The whole wall chart of 32,767 records printed to a file, text and PostScript.
+krw_bench(wallchart_print_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/wallchart_print_bench.cpp ${wallchart_family}
+          LIBS krw_wallchart wallchart_layout testing_support)

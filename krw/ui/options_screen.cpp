@@ -100,8 +100,10 @@ class OptionsScreen {
       return;
     }
     set_dialog_colours(kit_);
-    kit_.write_at(f.row, table_.value_col, value_text(f));
+    kit_.write_at(f.row, value_col(f), value_text(f));
   }
+
+  int value_col(const OptionField& f) const { return f.value_col != 0 ? f.value_col : table_.value_col; }
 
   static std::string value_text(const OptionField& f) {
     if (const auto* number = std::get_if<NumberOption>(&f.value))
@@ -113,7 +115,7 @@ class OptionsScreen {
 
   void edit(const OptionField& f) {
     if (const auto* number = std::get_if<NumberOption>(&f.value)) {
-      edit_number(f.row, *number);
+      edit_number(f.row, value_col(f), *number);
     } else if (const auto* flag = std::get_if<YesNoOption>(&f.value)) {
       *flag->flag = *flag->flag != 0 ? 0 : -1;
       show_value(f);
@@ -121,19 +123,24 @@ class OptionsScreen {
       edit_code_list(kit_, f.row + 1, codes->col, kCodeListWidth, *codes->codes);
     } else if (const auto* choice = std::get_if<ChoiceOption>(&f.value)) {
       const int count = static_cast<int>(choice->texts.size());
-      *choice->index = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;
-      show_value(f);
+      const int next = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;
+      if (choice->check && !choice->check(next)) {
+        kit_.error_beep();
+      } else {
+        *choice->index = next;
+        show_value(f);
+      }
     }
     if (f.changed) f.changed();
   }
 
-  void edit_number(int row, const NumberOption& number) {
+  void edit_number(int row, int col, const NumberOption& number) {
     int value = *number.value;
-    number_field(kit_, row, table_.value_col, value);
+    number_field(kit_, row, col, value);
     if (number.check && !number.check(value)) {
       kit_.error_beep();
       value = *number.value;
-      kit_.write_at(row, table_.value_col, common::right_aligned(value, 3));
+      kit_.write_at(row, col, common::right_aligned(value, 3));
     }
     *number.value = value;
   }

@@ -41,9 +41,11 @@ struct CodeListOption {
   int col = 3;
 };
 // One of a few values, shown as its text; its key moves on to the next, and from the last to the first.
+// A next value that `check` refuses gets the error beep and the old value stays.
 struct ChoiceOption {
   int* index;
   std::vector<std::string> texts;
+  std::function<bool(int)> check = {};
 };
 
 struct OptionField {
@@ -57,6 +59,9 @@ struct OptionField {
   bool editable = true;
   // Told when the key has been dealt with (the value may be the old one).
   std::function<void()> changed = {};
+  // Where this field's value stands when not at the table's column (0): a screen whose labels differ in
+  // length puts each value right after its label.
+  int value_col = 0;
 };
 
 // A key that does something else than change a field: a print job, another screen.
