@@ -77,7 +77,7 @@ class OptionsScreen {
   }
 
   void open() {
-    open_options_window(kit_, table_.top, table_.title);
+    open_options_window(kit_, table_.top, table_.title, table_.bottom);
     for (const OptionField& f : table_.fields) {
       if (!f.shown) continue;
       kit_.show_prompt(cursor_at(f.row, kLabelCol) + f.label);
@@ -96,7 +96,7 @@ class OptionsScreen {
 
   void show_value(const OptionField& f) {
     if (const auto* codes = std::get_if<CodeListOption>(&f.value)) {
-      show_code_list(kit_, f.row + 1, kLabelCol, kCodeListWidth, *codes->codes);
+      show_code_list(kit_, f.row + 1, codes->col, kCodeListWidth, *codes->codes);
       return;
     }
     set_dialog_colours(kit_);
@@ -120,7 +120,7 @@ class OptionsScreen {
       *flag->flag = *flag->flag != 0 ? 0 : -1;
       show_value(f);
     } else if (const auto* codes = std::get_if<CodeListOption>(&f.value)) {
-      edit_code_list(kit_, f.row + 1, kLabelCol, kCodeListWidth, *codes->codes);
+      edit_code_list(kit_, f.row + 1, codes->col, kCodeListWidth, *codes->codes);
     } else if (const auto* choice = std::get_if<ChoiceOption>(&f.value)) {
       const int count = static_cast<int>(choice->texts.size());
       const int next = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;
@@ -151,9 +151,9 @@ class OptionsScreen {
 
 }  // namespace
 
-void open_options_window(ScreenKit& kit, int top, std::string_view title) {
+void open_options_window(ScreenKit& kit, int top, std::string_view title, int bottom) {
   const ColourSet& c = kit.colours();
-  kit.open_window(top, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
+  kit.open_window(top, 1, bottom, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
   kit.show_prompt(cursor_at(top, 2) + box::tee_left + std::string(title) + box::tee_right);
 }
 

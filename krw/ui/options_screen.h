@@ -12,9 +12,9 @@
 // print or open further screens. A screen is written as a table of its fields, texts and actions.
 namespace krw::ui {
 
-// The window of an options screen: from row `top` to the prompt line, the whole width, with its title in
-// the frame ("┤title├" from column 2).
-void open_options_window(ScreenKit& kit, int top, std::string_view title);
+// The window of an options screen: from row `top` to row `bottom` (the prompt line unless said), the whole
+// width, with its title in the frame ("┤title├" from column 2).
+void open_options_window(ScreenKit& kit, int top, std::string_view title, int bottom = 25);
 
 void set_dialog_colours(ScreenKit& kit);
 
@@ -34,9 +34,11 @@ struct NumberOption {
 struct YesNoOption {
   int* flag;
 };
-// Printer control codes, shown as their list of decimal codes on the row below the label, from column 3.
+// Printer control codes, shown as their list of decimal codes on the row below the label, from column
+// `col`.
 struct CodeListOption {
   std::string* codes;
+  int col = 3;
 };
 // One of a few values, shown as its text; its key moves on to the next, and from the last to the first.
 // A next value that `check` refuses gets the error beep and the old value stays.
@@ -83,6 +85,8 @@ struct OptionNote {
 struct OptionsTable {
   int top = 0;
   std::string title;
+  // The window reaches down to the prompt line unless a screen leaves rows free under it.
+  int bottom = 25;
   // Where number, Yes/No and choice values stand.
   int value_col = 26;
   std::vector<OptionField> fields;
