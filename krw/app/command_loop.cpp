@@ -7,6 +7,7 @@
 #include "krw/browse/details_chart.h"
 #include "krw/browse/family_page.h"
 #include "krw/browse/tree_marking.h"
+#include "krw/export/export_command.h"
 #include "krw/ui/menu.h"
 
 namespace krw::app {
@@ -29,8 +30,7 @@ class Loop {
 
  private:
   // The one table of the loop: the menu line shows the commands in this order, and each key runs its
-  // command. "M" is offered on the page itself, under the children; the GEDCOM export is not part of
-  // this program yet.
+  // command. "M" is offered on the page itself, under the children.
   std::vector<ui::Command> command_table() {
     const browse::PageState& p = s_.page;
     return {
@@ -40,7 +40,7 @@ class Loop {
          [this] { go_to(current() == tables().last_page ? tables().first_page : current() + 1); }},
         {'T', "/T/ree", [this] { tree(); }},
         {'P', "/P/rint", [this] { open_print_menu(session_); }},
-        {'G', "/G/edcom", {}},
+        {'G', "/G/edcom", [this] { gedcom(); }},
         {'H', "/H/par", [this] { parents(s_.page.husband.father); }, [&p] { return p.husband.father != 0; }},
         {'W', "/W/par", [this] { parents(s_.page.wife.father); }, [&p] { return p.wife.father != 0; }},
         {'C', "/C/hild", [this] { child(); }, [&p] { return p.child_count() > 0; }},
@@ -80,6 +80,11 @@ class Loop {
 
   void tree() {
     browse::tree_command(s_);
+    browse::draw_page(s_, current(), false);
+  }
+
+  void gedcom() {
+    gedcom_export::export_gedcom(s_);
     browse::draw_page(s_, current(), false);
   }
 

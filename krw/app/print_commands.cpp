@@ -3,6 +3,8 @@
 #include "krw/browse/family_page.h"
 #include "krw/print/print_menu.h"
 #include "krw/print/printer_config.h"
+#include "krw/reports/group_sheet_options.h"
+#include "krw/reports/register_report.h"
 #include "krw/reports/three_generation_chart.h"
 #include "krw/wallchart/wall_chart.h"
 
@@ -10,7 +12,6 @@ namespace krw::app {
 
 void open_print_menu(Session& session) {
   browse::RunState& s = session.state;
-  // The register report and the group sheets are not part of this program yet.
   const ui::Command commands[] = {
       {'T', "/T/hree gen or", [&] { reports::chart_options(s, session.chart_range); }},
       {'W', "/W/all charts",
@@ -18,8 +19,8 @@ void open_print_menu(Session& session) {
          wallchart::run_wall_chart(s);
          browse::draw_page(s, s.current_page, false);
        }},
-      {'R', "/R/egister report", {}},
-      {'G', "/G/roup sheet", {}},
+      {'R', "/R/egister report", [&] { reports::register_options(s, session.register_tables); }},
+      {'G', "/G/roup sheet", [&] { reports::group_options(s, session.chart_range); }},
       {'C', "/C/onfig", [&] { print::configure(s.printer); }},
   };
   print::print_menu(s.printer, commands);

@@ -5,6 +5,7 @@
 #include "krw/browse/run_state.h"
 #include "krw/data/database.h"
 #include "krw/print/printer.h"
+#include "krw/reports/register_tables.h"
 #include "krw/reports/three_generation_chart.h"
 #include "krw/ui/screen_kit.h"
 
@@ -19,6 +20,7 @@ struct Session {
 
   browse::RunState state;
   reports::ChartRange chart_range;
+  reports::RegisterTables register_tables;
 };
 
 }  // namespace krw::app

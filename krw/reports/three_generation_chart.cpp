@@ -1,7 +1,5 @@
 #include "krw/reports/three_generation_chart.h"
 
-#include <algorithm>
-
 #include "common/blanks.h"
 #include "common/number_text.h"
 #include "krw/browse/details_chart.h"
@@ -10,6 +8,7 @@
 #include "krw/print/line_output.h"
 #include "krw/print/title_page.h"
 #include "krw/reports/name_index.h"
+#include "krw/reports/page_range.h"
 #include "krw/ui/options_screen.h"
 #include "platform/keys.h"
 
@@ -24,19 +23,6 @@ constexpr int kChartWidth = 74;
 // Row r of the screen from column 4 to 77, after m blanks.
 std::string screen_copy(const ui::ScreenKit& kit, int row, int margin) {
   return common::spaces(margin) + kit.screen().row_text(row, 4, 77);
-}
-
-// "dd mmm yyyy" as a date code: the day from the first two characters, the month from characters 4 to 6
-// (case matters), the year from the last four.
-long typed_date_code(std::string_view text) {
-  constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec   ";
-  const long day = common::leading_number(text.substr(0, 2)).value;
-  const std::string_view month_text = text.size() > 3 ? text.substr(3, 3) : std::string_view();
-  // No month typed is no month (and ESC, which types nothing, prints nothing).
-  const std::size_t found = month_text.empty() ? std::string_view::npos : kMonths.find(month_text);
-  const long month = found == std::string_view::npos ? 0 : static_cast<long>(found + 3) / 3;
-  const long year = common::leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text).value;
-  return year * 10000 + month * 100 + day;
 }
 
 class ChartOptions {
@@ -129,31 +115,6 @@ class ChartOptions {
   void range_of_charts() { set_of_charts('R'); }
   void last_wall_chart() { set_of_charts('W'); }
 
-  // The range of "R", asked on the prompt line; false when the person leaves with ESC.
-  bool ask_range(long& first, long& last) {
-    const data::Tables& t = s_.tables;
-    if (range_.first == 0) range_.first = t.first_page;
-    if (range_.last == 0) range_.last = t.last_page;
-    for (;;) {
-      kit_.show_prompt("     Print range         to@2518");
-      range_.first = kit_.read_number(static_cast<int>(range_.first));
-      ui::set_dialog_colours(kit_);
-      kit_.write_at(25, 18, common::right_aligned(range_.first, 5));
-      kit_.locate(25, 29);
-      range_.last = kit_.read_number(static_cast<int>(range_.last));
-      ui::set_dialog_colours(kit_);
-      kit_.write_at(25, 29, common::right_aligned(range_.last, 5));
-      kit_.show_prompt("@2535Range O.K. to print ? /(Y, N, or [ESC]) /");
-      const std::string key = kit_.wait_key_upper();
-      if (platform::is_escape(key)) return false;
-      if (key == "Y") break;
-    }
-    // Pages outside the database have no couple to print.
-    first = std::max<long>(range_.first, t.first_page);
-    last = std::min<long>(range_.last, t.last_page);
-    return true;
-  }
-
   bool on_last_wall_chart() const {
     return s_.chart.on_chart(static_cast<int>(s_.page.husband_number)) ||
            s_.chart.on_chart(static_cast<int>(s_.page.wife_number));
@@ -189,7 +150,7 @@ class ChartOptions {
     kit_.close_window();
     long first = s_.tables.first_page;
     long last = s_.tables.last_page;
-    if (kind == 'R' && !ask_range(first, last)) return;
+    if (kind == 'R' && !ask_page_range(kit_, s_.tables, range_, first, last)) return;
     kit_.show_prompt(" @2568/[ESC]/ Cancel@2506Printing pages.....Printing page  xxxxx  to  " +
                      common::right_aligned(last, 5));
     print::start_job(p_, settings_.chart_mode_command);

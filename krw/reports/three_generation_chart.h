@@ -1,14 +1,9 @@
 #pragma once
 
 #include "krw/browse/run_state.h"
+#include "krw/reports/page_range.h"
 
 namespace krw::reports {
-
-// The range of pages the charts printed last; 0 until one was typed. It lasts for the run.
-struct ChartRange {
-  long first = 0;
-  long last = 0;
-};
 
 // The options screen of the three-generation charts and its print jobs: this chart, all charts, a range,
 // the last wall chart, modified charts, the alignment line and the index. A job that draws other pages

@@ -81,7 +81,7 @@ class OptionsScreen {
       const ColourSet& c = kit_.colours();
       kit_.open_window(w->top, w->left, w->bottom, w->right, w->frame, c.dialog_fg, c.dialog_bg, false);
     } else {
-      open_options_window(kit_, table_.top, table_.title);
+      open_options_window(kit_, table_.top, table_.title, table_.bottom);
     }
     for (const OptionField& f : table_.fields) {
       if (!f.shown) continue;
@@ -109,15 +109,15 @@ class OptionsScreen {
     kit_.write_at(f.row, value_col(f), value_text(f));
   }
 
-  int value_col(const OptionField& f) const { return f.value_col != 0 ? f.value_col : table_.value_col; }
-
   struct CodeListPlace {
     int row, col, width;
   };
   static CodeListPlace place_of(const OptionField& f, const CodeListOption& codes) {
-    return {codes.row != 0 ? codes.row : f.row + 1, codes.col != 0 ? codes.col : kLabelCol,
+    return {codes.row != 0 ? codes.row : f.row + 1, codes.col,
             codes.width != 0 ? codes.width : kCodeListWidth};
   }
+
+  int value_col(const OptionField& f) const { return f.value_col != 0 ? f.value_col : table_.value_col; }
 
   static std::string value_text(const OptionField& f) {
     if (const auto* number = std::get_if<NumberOption>(&f.value))
@@ -138,8 +138,13 @@ class OptionsScreen {
       edit_code_list(kit_, at.row, at.col, at.width, *codes->codes);
     } else if (const auto* choice = std::get_if<ChoiceOption>(&f.value)) {
       const int count = static_cast<int>(choice->texts.size());
-      *choice->index = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;
-      show_value(f);
+      const int next = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;
+      if (choice->check && !choice->check(next)) {
+        kit_.error_beep();
+      } else {
+        *choice->index = next;
+        show_value(f);
+      }
     }
     if (f.changed) f.changed();
   }
@@ -161,9 +166,9 @@ class OptionsScreen {
 
 }  // namespace
 
-void open_options_window(ScreenKit& kit, int top, std::string_view title) {
+void open_options_window(ScreenKit& kit, int top, std::string_view title, int bottom) {
   const ColourSet& c = kit.colours();
-  kit.open_window(top, 1, 25, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
+  kit.open_window(top, 1, bottom, 80, Frame::single, c.dialog_fg, c.dialog_bg, false);
   kit.show_prompt(cursor_at(top, 2) + box::tee_left + std::string(title) + box::tee_right);
 }
 

@@ -13,9 +13,9 @@
 // print or open further screens. A screen is written as a table of its fields, texts and actions.
 namespace krw::ui {
 
-// The window of an options screen: from row `top` to the prompt line, the whole width, with its title in
-// the frame ("┤title├" from column 2).
-void open_options_window(ScreenKit& kit, int top, std::string_view title);
+// The window of an options screen: from row `top` to row `bottom` (the prompt line unless said), the whole
+// width, with its title in the frame ("┤title├" from column 2).
+void open_options_window(ScreenKit& kit, int top, std::string_view title, int bottom = 25);
 
 void set_dialog_colours(ScreenKit& kit);
 
@@ -36,17 +36,19 @@ struct YesNoOption {
   int* flag;
 };
 // Printer control codes, shown as their list of decimal codes: by default on the row below the label, from
-// column 3, 75 wide; `row`, `col` and `width` place the list elsewhere (0 keeps the default).
+// column `col`, 75 wide; `row` and `width` place the list elsewhere (0 keeps the default).
 struct CodeListOption {
   std::string* codes;
+  int col = 3;
   int row = 0;
-  int col = 0;
   int width = 0;
 };
 // One of a few values, shown as its text; its key moves on to the next, and from the last to the first.
+// A next value that `check` refuses gets the error beep and the old value stays.
 struct ChoiceOption {
   int* index;
   std::vector<std::string> texts;
+  std::function<bool(int)> check = {};
 };
 
 struct OptionField {
@@ -60,7 +62,8 @@ struct OptionField {
   bool editable = true;
   // Told when the key has been dealt with (the value may be the old one).
   std::function<void()> changed = {};
-  // Where the label and the value stand when not at column 3 and the table's value column (0 keeps these).
+  // Where the label stands when not at column 3 (0), and where the value stands when not at the table's
+  // column (0): a screen whose labels differ in length puts each value right after its label.
   int label_col = 0;
   int value_col = 0;
 };
@@ -93,6 +96,8 @@ struct OptionsTable {
   int top = 0;
   // Written in the frame; a screen with a window of its own writes its title among its texts instead.
   std::string title;
+  // The window reaches down to the prompt line unless a screen leaves rows free under it.
+  int bottom = 25;
   // Where number, Yes/No and choice values stand.
   int value_col = 26;
   std::vector<OptionField> fields;

@@ -107,7 +107,7 @@ class PrintingScreen {
           {.key = 'P',
            .row = 6,
            .label = "/P/rinter Mode Command: ",
-           .value = ui::CodeListOption{&w.wall_mode_command, 6, 31, 42},
+           .value = ui::CodeListOption{&w.wall_mode_command, 31, 6, 42},
            .changed =
                [this] { limit_line(kTextLineLimit - static_cast<int>(settings_.wall_mode_command.size())); },
            .label_col = kLeftLabels});

@@ -11,6 +11,7 @@
 #include "krw/export/gedcom_file.h"
 #include "krw/export/gedcom_text.h"
 #include "testing/gedcom_samples.h"
+#include "testing/listing_problems.h"
 #include "testing/temp_folder.h"
 
 namespace krw::gedcom_export {
@@ -49,31 +50,6 @@ struct Conversion {
   }
   fs::path export_path() const { return work.path() / gedcom_file_name(); }
 };
-
-// The reports of a listing, each as its message and the tags of its path ("Invalid date INDI BIRT DATE"),
-// counted: cross-references and values differ between the files, the kind and place of a problem not.
-std::map<std::string, int> problems(const std::string& listing) {
-  std::map<std::string, int> counts;
-  std::istringstream in(listing);
-  std::string previous, line;
-  while (std::getline(in, line)) {
-    if (line.starts_with("-->") && !previous.empty()) {
-      std::string key = previous;
-      for (std::size_t at = 3; at < line.size();) {
-        const auto next = std::min(line.find("-->", at), line.size());
-        std::istringstream words(line.substr(at, next - at));
-        std::string tag;
-        words >> tag;
-        if (tag.starts_with('@')) words >> tag;
-        key += " " + tag;
-        at = next + 3;
-      }
-      ++counts[key];
-    }
-    previous = line;
-  }
-  return counts;
-}
 
 std::string trimmed(std::string text) {
   text = without_control_codes(text);
@@ -181,11 +157,7 @@ void check_round_trip(const fs::path& gedcom, Conversion& first) {
   ASSERT_TRUE(third.convert(second.export_path(), 3));
 
   // The second conversion finds nothing that the first did not.
-  const auto before = problems(first.listing);
-  for (const auto& [problem, count] : problems(second.listing)) {
-    const auto it = before.find(problem);
-    EXPECT_LE(count, it == before.end() ? 0 : it->second) << problem;
-  }
+  EXPECT_EQ(testing_support::new_problems(first.listing, second.listing), (std::map<std::string, int>{}));
 
   // The same people: the n-th individual of the export is record n of the second database.
   const std::vector<long> order = individuals_in_order(first.exported);

@@ -145,10 +145,23 @@ TEST(CommandLoop, DetailsCoverThePageAndGiveItBack) {
   EXPECT_EQ(rig.console.beeps(), 1);  // "x" is no command
 }
 
+// The GEDCOM export, made or left with ESC, gives the page back as it was, the menu included.
+TEST(CommandLoop, GedcomExportReturnsToThePage) {
+  for (const auto& [keys, written] : {std::pair{"GM", true}, std::pair{"g\x1B", false}}) {
+    Families rig;
+    const auto& screens = rig.run(3, keys);
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[1].row_text(18, 3, 16), "Gedcom Options") << keys;
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(screens[2].row_text(row), screens[0].row_text(row)) << row;
+    EXPECT_EQ(std::filesystem::exists(rig.folder.path() / "indivged.ged"), written) << keys;
+    EXPECT_EQ(rig.console.beeps(), 0);
+  }
+}
+
 TEST(CommandLoop, QuitLeavesAClearedGreyScreenAndOtherKeysBeep) {
   Families rig;
   rig.console.press(std::string("\0H", 2));  // an arrow key
-  rig.run(1, "GX5");                         // the GEDCOM export is not there yet
+  rig.run(1, "ZX5");
   EXPECT_EQ(rig.console.beeps(), 4);
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= 80; ++col) {

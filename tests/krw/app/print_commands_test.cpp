@@ -12,13 +12,13 @@ namespace {
 
 using testing::SessionRig;
 
-TEST(PrintMenu, ReportsThatDoNotExistYetBeep) {
+TEST(PrintMenu, TheMenuLineNamesEveryReportAndOtherKeysBeep) {
   SessionRig rig;
   rig.family.person("Solo /One/", 'M');
   rig.open(1);
-  rig.console.type("RGC\x1B\x1B");
+  rig.console.type("xC\x1B\x1B");
   open_print_menu(*rig.session);
-  EXPECT_EQ(rig.console.beeps(), 2);
+  EXPECT_EQ(rig.console.beeps(), 1);
   const std::string menu = " Three gen or  Wall charts  Register report  Group sheet  Config  [ESC] cancel";
   EXPECT_EQ(rig.console.screens_at_keys().at(0).row_text(25), menu + std::string(80 - menu.size(), ' '));
   EXPECT_EQ(rig.console.keys_left(), 0u);

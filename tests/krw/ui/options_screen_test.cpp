@@ -150,7 +150,7 @@ TEST(OptionsScreen, AWindowOfItsOwnPlacesEveryFieldWhereTheTableSays) {
               {.key = 'P',
                .row = 6,
                .label = "/P/rinter: ",
-               .value = CodeListOption{&codes, 6, 21, 8},
+               .value = CodeListOption{&codes, 21, 6, 8},
                .label_col = 10},
               {.key = 'N',
                .row = 8,
@@ -176,6 +176,41 @@ TEST(OptionsScreen, AWindowOfItsOwnPlacesEveryFieldWhereTheTableSays) {
   EXPECT_EQ(console.beeps(), 3);  // "5,6" did not fit
   EXPECT_EQ(screen.row_text(6), before.row_text(6));
   EXPECT_EQ(kit.window_count(), 0);
+}
+
+// The Gedcom options screen's shape: values right after labels of different lengths, and a choice that
+// may not take every value.
+TEST(OptionsScreen, AFieldsOwnColumnAndAChoiceItsCheckRefuses) {
+  platform::Screen screen;
+  platform::MemoryConsole console;
+  ScreenKit kit{screen, console, kColourSet};
+  int choice = 0;
+  int number = 4;
+  const OptionsTable table{
+      .top = 10,
+      .title = "Own Columns",
+      .fields =
+          {
+              {.key = 'A',
+               .row = 12,
+               .label = "/A/:",
+               .value = ChoiceOption{&choice, {"one", "two", "three"}, [](int next) { return next != 2; }},
+               .value_col = 6},
+              {.key = 'N', .row = 13, .label = "/N/umber:", .value = NumberOption{&number}, .value_col = 13},
+          },
+  };
+  console.type("AAAN57\r\x1B");
+  run_options_screen(kit, table);
+  const auto& at = console.screens_at_keys();
+  EXPECT_EQ(at[0].row_text(12, 3, 10), "A: one  ");
+  EXPECT_EQ(at[0].row_text(13, 3, 15), "Number:     4");
+  EXPECT_EQ(at[1].row_text(12, 6, 10), "two  ");
+  EXPECT_EQ(at[2].row_text(12, 6, 10), "two  ");  // "three" is refused: a beep, and "two" stays
+  EXPECT_EQ(at[3].row_text(12, 6, 10), "two  ");
+  EXPECT_EQ(console.beeps(), 2);
+  EXPECT_EQ(choice, 1);
+  EXPECT_EQ(at.back().row_text(13, 3, 15), "Number:    57");
+  EXPECT_EQ(number, 57);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "krw/reports/page_range.h"
+
+#include <algorithm>
+
+#include "common/number_text.h"
+#include "krw/ui/options_screen.h"
+#include "platform/keys.h"
+
+namespace krw::reports {
+
+bool ask_page_range(ui::ScreenKit& kit, const data::Tables& t, ChartRange& range, long& first, long& last) {
+  if (range.first == 0) range.first = t.first_page;
+  if (range.last == 0) range.last = t.last_page;
+  for (;;) {
+    kit.show_prompt("     Print range         to@2518");
+    range.first = kit.read_number(static_cast<int>(range.first));
+    ui::set_dialog_colours(kit);
+    kit.write_at(25, 18, common::right_aligned(range.first, 5));
+    kit.locate(25, 29);
+    range.last = kit.read_number(static_cast<int>(range.last));
+    ui::set_dialog_colours(kit);
+    kit.write_at(25, 29, common::right_aligned(range.last, 5));
+    kit.show_prompt("@2535Range O.K. to print ? /(Y, N, or [ESC]) /");
+    const std::string key = kit.wait_key_upper();
+    if (platform::is_escape(key)) return false;
+    if (key == "Y") break;
+  }
+  // Pages outside the database have no couple to print.
+  first = std::max<long>(range.first, t.first_page);
+  last = std::min<long>(range.last, t.last_page);
+  return true;
+}
+
+long typed_date_code(std::string_view text) {
+  constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec   ";
+  const long day = common::leading_number(text.substr(0, 2)).value;
+  const std::string_view month_text = text.size() > 3 ? text.substr(3, 3) : std::string_view();
+  // No month typed is no month (and ESC, which types nothing, prints nothing).
+  const std::size_t found = month_text.empty() ? std::string_view::npos : kMonths.find(month_text);
+  const long month = found == std::string_view::npos ? 0 : static_cast<long>(found + 3) / 3;
+  const long year = common::leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text).value;
+  return year * 10000 + month * 100 + day;
+}
+
+}  // namespace krw::reports

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "krw/data/tables.h"
+#include "krw/ui/screen_kit.h"
+
+namespace krw::reports {
+
+// The range of pages typed last for the charts and the group sheets, which share the question and its
+// answers; 0 until one was typed. It lasts for the run.
+struct ChartRange {
+  long first = 0;
+  long last = 0;
+};
+
+// Asks for a range of pages on the prompt line until the person says it is right. The pages typed become
+// the defaults of the next question; `first` and `last` are what of them lies inside the database. False
+// when the person leaves with ESC.
+bool ask_page_range(ui::ScreenKit& kit, const data::Tables& tables, ChartRange& range, long& first,
+                    long& last);
+
+// "dd mmm yyyy" as a date code: the day from the first two characters, the month from characters 4 to 6
+// (case matters), the year from the last four.
+long typed_date_code(std::string_view text);
+
+}  // namespace krw::reports
