@@ -10,3 +10,6 @@ target_link_libraries(wallchart_plain_time PRIVATE wallchart_layout testing_supp
 # The whole wall chart of 32,767 records printed to a file, text and PostScript.
 krw_bench(wallchart_print_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/wallchart_print_bench.cpp ${wallchart_family}
           LIBS krw_wallchart wallchart_layout testing_support)
+# The index of the people on a wall chart that holds all 32,767 records, text and PostScript.
+krw_bench(wallchart_index_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/wallchart_index_bench.cpp ${wallchart_family}
+          LIBS krw_wallchart wallchart_layout testing_support)

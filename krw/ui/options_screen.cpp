@@ -77,10 +77,15 @@ class OptionsScreen {
   }
 
   void open() {
-    open_options_window(kit_, table_.top, table_.title, table_.bottom);
+    if (const auto& w = table_.window) {
+      const ColourSet& c = kit_.colours();
+      kit_.open_window(w->top, w->left, w->bottom, w->right, w->frame, c.dialog_fg, c.dialog_bg, false);
+    } else {
+      open_options_window(kit_, table_.top, table_.title, table_.bottom);
+    }
     for (const OptionField& f : table_.fields) {
       if (!f.shown) continue;
-      kit_.show_prompt(cursor_at(f.row, kLabelCol) + f.label);
+      kit_.show_prompt(cursor_at(f.row, f.label_col != 0 ? f.label_col : kLabelCol) + f.label);
       show_value(f);
     }
     for (const std::string& text : table_.texts) kit_.show_prompt(text);
@@ -96,11 +101,20 @@ class OptionsScreen {
 
   void show_value(const OptionField& f) {
     if (const auto* codes = std::get_if<CodeListOption>(&f.value)) {
-      show_code_list(kit_, f.row + 1, codes->col, kCodeListWidth, *codes->codes);
+      const CodeListPlace at = place_of(f, *codes);
+      show_code_list(kit_, at.row, at.col, at.width, *codes->codes);
       return;
     }
     set_dialog_colours(kit_);
     kit_.write_at(f.row, value_col(f), value_text(f));
+  }
+
+  struct CodeListPlace {
+    int row, col, width;
+  };
+  static CodeListPlace place_of(const OptionField& f, const CodeListOption& codes) {
+    return {codes.row != 0 ? codes.row : f.row + 1, codes.col,
+            codes.width != 0 ? codes.width : kCodeListWidth};
   }
 
   int value_col(const OptionField& f) const { return f.value_col != 0 ? f.value_col : table_.value_col; }
@@ -120,7 +134,8 @@ class OptionsScreen {
       *flag->flag = *flag->flag != 0 ? 0 : -1;
       show_value(f);
     } else if (const auto* codes = std::get_if<CodeListOption>(&f.value)) {
-      edit_code_list(kit_, f.row + 1, codes->col, kCodeListWidth, *codes->codes);
+      const CodeListPlace at = place_of(f, *codes);
+      edit_code_list(kit_, at.row, at.col, at.width, *codes->codes);
     } else if (const auto* choice = std::get_if<ChoiceOption>(&f.value)) {
       const int count = static_cast<int>(choice->texts.size());
       const int next = count > 0 && *choice->index + 1 < count ? *choice->index + 1 : 0;

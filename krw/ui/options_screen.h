@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,11 +35,13 @@ struct NumberOption {
 struct YesNoOption {
   int* flag;
 };
-// Printer control codes, shown as their list of decimal codes on the row below the label, from column
-// `col`.
+// Printer control codes, shown as their list of decimal codes: by default on the row below the label, from
+// column `col`, 75 wide; `row` and `width` place the list elsewhere (0 keeps the default).
 struct CodeListOption {
   std::string* codes;
   int col = 3;
+  int row = 0;
+  int width = 0;
 };
 // One of a few values, shown as its text; its key moves on to the next, and from the last to the first.
 // A next value that `check` refuses gets the error beep and the old value stays.
@@ -59,8 +62,9 @@ struct OptionField {
   bool editable = true;
   // Told when the key has been dealt with (the value may be the old one).
   std::function<void()> changed = {};
-  // Where this field's value stands when not at the table's column (0): a screen whose labels differ in
-  // length puts each value right after its label.
+  // Where the label stands when not at column 3 (0), and where the value stands when not at the table's
+  // column (0): a screen whose labels differ in length puts each value right after its label.
+  int label_col = 0;
   int value_col = 0;
 };
 
@@ -82,8 +86,15 @@ struct OptionNote {
   std::function<std::string()> text;
 };
 
+// A window of its own for a screen that does not take the usual one from its top row to the prompt line.
+struct OptionsWindow {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  Frame frame = Frame::single;
+};
+
 struct OptionsTable {
   int top = 0;
+  // Written in the frame; a screen with a window of its own writes its title among its texts instead.
   std::string title;
   // The window reaches down to the prompt line unless a screen leaves rows free under it.
   int bottom = 25;
@@ -98,6 +109,8 @@ struct OptionsTable {
   std::function<void()> opened = {};
   // Told after every key, before it is dealt with (ESC included).
   std::function<void()> key_pressed = {};
+  // The window, when not the usual one from `top` (`top` and `title` then go unused).
+  std::optional<OptionsWindow> window = {};
 };
 
 // How the person left the screen: with ESC, or through an action that closes it.

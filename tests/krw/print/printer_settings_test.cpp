@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "testing/temp_folder.h"
 
@@ -51,6 +53,43 @@ TEST(PrinterSettings, TheDefaultFileAndItsRoundTrip) {
   odd.wall_optimization = 32767;
   odd.translation[0] = '+';
   EXPECT_EQ(parse_settings(format_settings(odd)).settings, odd);
+}
+
+// The wall chart's settings, each away from its default, stand at their own places of lines 3, 4, 5, 7, 8
+// and 10 and are read back into the same fields.
+TEST(PrinterSettings, TheWallChartSettingsStandAtTheirPlacesAndComeBack) {
+  PrinterSettings w;
+  w.wall_spacing = 2;
+  w.wall_optimization = -3;
+  w.wall_mode_command = "\x1B\x0F";
+  w.wall_total_lines = 72;
+  w.wall_usable_lines = 60;
+  w.wall_page_length = 12;
+  w.wall_chars_per_line = 132;
+  w.wall_line_width = 13;
+  w.wall_dot_blank = 0;
+  w.wall_dates = 0;
+  w.wall_marriage_ref = 0;
+  w.wall_cross_ref = 1;
+  w.wall_font_size = 9;
+  w.wall_landscape = -1;
+  w.wall_cell_width = 15;
+  w.wall_collapses = -1;
+  const std::string file = format_settings(w);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(file.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[2], "2,-3");
+  EXPECT_EQ(lines[3], "\"\x1B\x0F\",72,60,12,132,13");
+  EXPECT_EQ(lines[4], "0,0,0,1");
+  EXPECT_EQ(lines[6], "0,12,9,12,-1");
+  EXPECT_EQ(lines[7], "\"prn\",15");
+  EXPECT_EQ(lines[9], "\"\x1B\x0F\",0,7,-1");
+  const ParsedSettings parsed = parse_settings(file);
+  EXPECT_EQ(parsed.outcome, Outcome::complete);
+  EXPECT_EQ(parsed.settings, w);
 }
 
 TEST(PrinterSettings, FilesOfTheOlderLayoutsAreCompleted) {

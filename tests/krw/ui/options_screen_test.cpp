@@ -134,6 +134,50 @@ TEST(OptionsScreen, ActionsStayReopenOrLeaveAndOtherKeysBeep) {
   EXPECT_EQ(s.not_applying, 3);
 }
 
+// A screen with a window of its own: the frame where the table puts it, labels and values at the columns
+// of each field, a code list beside its label, and the screen under the window as it was afterwards.
+TEST(OptionsScreen, AWindowOfItsOwnPlacesEveryFieldWhereTheTableSays) {
+  platform::Screen screen;
+  platform::MemoryConsole console;
+  ScreenKit kit(screen, console, kColourSet);
+  kit.write_at(6, 1, std::string(80, 'x'));
+  const platform::Screen before = screen;
+  std::string codes = "\x12";
+  int number = 5;
+  const OptionsTable table{
+      .fields =
+          {
+              {.key = 'P',
+               .row = 6,
+               .label = "/P/rinter: ",
+               .value = CodeListOption{&codes, 21, 6, 8},
+               .label_col = 10},
+              {.key = 'N',
+               .row = 8,
+               .label = "/N/umber:",
+               .value = NumberOption{&number},
+               .label_col = 10,
+               .value_col = 30},
+          },
+      .texts = {"@0512Own Window"},
+      .window = OptionsWindow{4, 8, 10, 40, Frame::double_line},
+  };
+  console.type("N7\rP\b\b1,2,3,4,5,6\r\x1B");
+  EXPECT_EQ(run_options_screen(kit, table), OptionsEnd::escape);
+  const platform::Screen& first = console.screens_at_keys().at(0);
+  EXPECT_EQ(first.row_text(4, 8, 40), "\xC9" + std::string(31, '\xCD') + "\xBB");
+  EXPECT_EQ(first.row_text(5, 12, 21), "Own Window");
+  EXPECT_EQ(first.row_text(6, 8, 41), "\xBA Printer:   18" + std::string(17, ' ') + "\xBAx");
+  EXPECT_EQ(first.row_text(8, 10, 32), "Number:" + std::string(13, ' ') + "  5");
+  EXPECT_EQ(console.screens_at_keys().at(3).row_text(8, 30, 32), "  7");
+  EXPECT_EQ(number, 7);
+  // The list is edited in its place and kept to its width: "1,2,3,4," are the eight characters taken.
+  EXPECT_EQ(codes, "\x01\x02\x03\x04");
+  EXPECT_EQ(console.beeps(), 3);  // "5,6" did not fit
+  EXPECT_EQ(screen.row_text(6), before.row_text(6));
+  EXPECT_EQ(kit.window_count(), 0);
+}
+
 // The Gedcom options screen's shape: values right after labels of different lengths, and a choice that
 // may not take every value.
 TEST(OptionsScreen, AFieldsOwnColumnAndAChoiceItsCheckRefuses) {
