@@ -167,6 +167,7 @@ int run(const Options& options, platform::Console& console, const Places& places
   browse::draw_page(s, s.current_page, false);
   print::send_init(printer);
   command_loop(session);
+  print::end_output(printer);
   return 0;
 }
 
