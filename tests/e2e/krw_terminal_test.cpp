@@ -79,7 +79,7 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
 
   // Too small a terminal gets a message until it is big enough again.
   pane.resize(70, 20);
-  ASSERT_TRUE(pane.wait_for("Make it at least 80 by 25 to go on")) << pane.screen();
+  ASSERT_TRUE(pane.wait_for("This terminal is 70 columns by 20 rows.")) << pane.screen();
   pane.type("j");  // keys are not taken meanwhile
   pane.resize(80, 25);
   ASSERT_TRUE(pane.wait_for("Page     2")) << pane.screen();
