@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -286,7 +287,10 @@ std::optional<std::string> NcursesConsole::read_key(const Screen& screen, int ti
     // key, even when waited for, is the end.
     if (!input_waiting()) return std::nullopt;
     timeout(-1);
+    errno = 0;
     kind = get_wch(&ch);
+    // A read cut short by a signal is no end of the input: the key is waited for on the next call.
+    if (kind == ERR && errno == EINTR) return std::nullopt;
     if (kind == ERR) leave();
   }
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
