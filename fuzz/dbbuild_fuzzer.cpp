@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/intermediate_records.h"
+#include "common/link_check.h"
 #include "dbbuild/conversion.h"
-#include "dbbuild/link_check.h"
 #include "dbbuild/record_builder.h"
 #include "platform/plain_console.h"
 #include "testing/family_files.h"
@@ -146,8 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto problems = mode == 2
-                            ? dbbuild::link_problems(*resumed.database, static_cast<int>(files.people.size()))
-                            : dbbuild::range_problems(*resumed.database);
+                            ? common::link_problems(*resumed.database, static_cast<int>(files.people.size()))
+                            : common::range_problems(*resumed.database);
   if (!problems.empty()) fail("the database breaks its link rules", problems.front() + "\n" + resumed.screen);
   return 0;
 }

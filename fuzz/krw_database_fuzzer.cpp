@@ -1,10 +1,13 @@
-// Damaged database files: building the tables and drawing pages, the details chart and the child list
-// never reach outside the files or the screen, and the page table stays within its pages.
+// Damaged database files: the link check of start-up gives a short list of problems (none for a sound
+// file) in time that grows with the file; building the tables and drawing pages, the details chart and the
+// child list never reach outside the files or the screen, and the page table stays within its pages.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "common/individual_record.h"
+#include "common/link_check.h"
 #include "fuzz/krw_check.h"
 #include "krw/browse/details_chart.h"
 #include "krw/browse/family_page.h"
@@ -18,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t names_size = std::min<std::size_t>(size - 2, data[0] | (data[1] << 8));
   std::vector<std::uint8_t> names(data + 2, data + 2 + names_size);
   std::vector<std::uint8_t> individuals(data + 2 + names_size, data + size);
+  if (individuals.size() > 32767 * common::kIndividualRecordSize) return 0;
+  check(common::link_problems(individuals).size() <= 1000);
   krw::data::Database database(std::move(individuals), std::move(names));
   if (database.record_count() > 32767) return 0;
   platform::Screen screen;

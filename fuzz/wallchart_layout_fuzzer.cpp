@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/individual_record.h"
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "fuzz/krw_check.h"
 #include "krw/wallchart/layout/chart_file.h"
 #include "krw/wallchart/layout/collisions.h"
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int start = 1 + start_byte % links.record_count();
   const wc::ChartModel chart = wc::generate_chart(links, start, options);
   check_chart(chart, links, type, start);
-  if (sound && dbbuild::link_problems(common::encode_individual_file(records), people).empty()) {
+  if (sound && common::link_problems(common::encode_individual_file(records), people).empty()) {
     const auto plain = krw::wallchart::testing::plain_generate(links, start, options);
     if (plain.finished) {
       check(plain.chart == chart);

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,8 @@ namespace {
 
 // Exit code of a run that something unforeseen ended.
 constexpr int kUnexpectedEnd = 2;
+// Exit code of a run that had nothing to show, or nowhere to show it.
+constexpr int kNothingToBrowse = 1;
 
 // The console lives only inside this function, so the terminal is given back before main reports
 // anything that escaped the run.
@@ -30,6 +33,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) command_line += std::string(i > 1 ? " " : "") + argv[i];
   // A printer device that is a pipe whose reader has gone must give a device error, not end the program.
   std::signal(SIGPIPE, SIG_IGN);
+  if (const auto refusal = platform::NcursesConsole::refusal(std::getenv("TERM"))) {
+    std::fprintf(stderr, "%s\n", refusal->c_str());
+    return kNothingToBrowse;
+  }
   try {
     return run_in_terminal(krw::app::parse_command_line(command_line));
   } catch (const std::exception& e) {

@@ -5,23 +5,31 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/keys.h"
+#include "platform/size_message.h"
+#include "platform/terminfo.h"
 
 namespace platform {
 namespace {
 
 // What the signal handler needs to give the terminal back; filled once while the console starts.
 struct TerminalRestore {
+  int fd = STDIN_FILENO;
   termios original{};
   bool have_original = false;
   char reset[256] = {};
@@ -31,7 +39,7 @@ TerminalRestore g_restore;
 
 extern "C" void on_terminate(int sig) {
   // Only async-signal-safe calls here: put the terminal modes back, leave the full-screen mode, go.
-  if (g_restore.have_original) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_restore.original);
+  if (g_restore.have_original) ::tcsetattr(g_restore.fd, TCSANOW, &g_restore.original);
   if (g_restore.reset_length > 0) {
     [[maybe_unused]] auto n = ::write(STDOUT_FILENO, g_restore.reset, g_restore.reset_length);
   }
@@ -142,14 +150,32 @@ wchar_t nearest_ascii(std::uint8_t code) {
   return L'?';
 }
 
+// True when the input has something to read, or has ended (a read would not wait).
+bool input_waiting() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&input, 1, 0) > 0 && input.revents != 0;
+}
+
 }  // namespace
+
+std::optional<std::string> NcursesConsole::refusal(const char* term) {
+  // Output that is no terminal has no terminal type to judge.
+  if (::isatty(STDOUT_FILENO) == 0 || Terminfo::load(STDOUT_FILENO)) return std::nullopt;
+  const std::string name = term != nullptr && *term != '\0' ? std::string("TERM=") + term : "TERM not set";
+  return "krw needs a terminal that can place the cursor, and this one (" + name +
+         ") cannot.\n"
+         "Run krw in a terminal window, the Linux console, tmux or screen, with TERM naming it:\n"
+         "xterm-256color, linux, tmux-256color or screen-256color, for example.";
+}
 
 NcursesConsole::NcursesConsole() {
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 
-  g_restore.have_original = ::tcgetattr(STDIN_FILENO, &g_restore.original) == 0;
+  // The terminal modes are those of the terminal itself, also when the input comes from elsewhere.
+  g_restore.fd = ::isatty(STDIN_FILENO) != 0 ? STDIN_FILENO : STDOUT_FILENO;
+  g_restore.have_original = ::tcgetattr(g_restore.fd, &g_restore.original) == 0;
   initscr();
   raw();  // Ctrl-C, Ctrl-\ and Ctrl-Z become keys: the break keys must not stop the program
   noecho();
@@ -158,6 +184,7 @@ NcursesConsole::NcursesConsole() {
   set_escdelay(25);
   curs_set(0);
   append_capability("sgr0");
+  append_capability("rmkx");  // the keypad back in the mode the shell expects
   append_capability("cnorm");
   append_capability("rmcup");
   std::signal(SIGINT, SIG_IGN);
@@ -179,7 +206,14 @@ NcursesConsole::NcursesConsole() {
   }
 }
 
-NcursesConsole::~NcursesConsole() {
+NcursesConsole::~NcursesConsole() { give_back(); }
+
+void NcursesConsole::leave() {
+  give_back();
+  std::exit(0);
+}
+
+void NcursesConsole::give_back() {
   endwin();
   // Every way out of the programs leaves a cleared screen with the cursor at the top left.
   char* clear = tigetstr(const_cast<char*>("clear"));
@@ -197,8 +231,8 @@ void NcursesConsole::draw(const Screen& screen) {
   if (!big_enough()) {
     erase();
     curs_set(0);
-    mvaddstr(0, 0, "Please make this terminal at least 80 columns wide and 25 rows high.");
-    mvprintw(1, 0, "It is now %d x %d.", COLS, LINES);
+    const std::vector<std::string> message = too_small_message(COLS, LINES);
+    for (std::size_t i = 0; i < message.size(); ++i) mvaddstr(static_cast<int>(i), 0, message[i].c_str());
     refresh();
     return;
   }
@@ -246,15 +280,30 @@ void NcursesConsole::present(const Screen& screen) { draw(screen); }
 std::optional<std::string> NcursesConsole::read_key(const Screen& screen, int timeout_ms) {
   timeout(timeout_ms);
   wint_t ch = 0;
-  const int kind = get_wch(&ch);
-  if (kind == ERR) return std::nullopt;
+  int kind = get_wch(&ch);
+  if (kind == ERR) {
+    // No key: the time is up, or the input has ended. At its end ncurses answers every read with ERR at
+    // once, so waiting for a key would go round for ever; input that poll calls ready but that gives no
+    // key, even when waited for, is the end.
+    if (!input_waiting()) return std::nullopt;
+    timeout(-1);
+    errno = 0;
+    kind = get_wch(&ch);
+    // A read cut short by a signal is no end of the input: the key is waited for on the next call.
+    if (kind == ERR && errno == EINTR) return std::nullopt;
+    if (kind == ERR) leave();
+  }
   if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
     clear();
     draw(screen);
     return std::nullopt;
   }
-  // Keys typed while the terminal is too small to show the screen are not taken.
-  if (!big_enough()) return std::nullopt;
+  // Keys typed while the terminal is too small to show the screen are not taken, but for the two that
+  // its message offers to quit.
+  if (!big_enough()) {
+    if (kind == OK && (ch == L'q' || ch == L'Q' || ch == static_cast<wint_t>(key::escape))) leave();
+    return std::nullopt;
+  }
   if (kind == KEY_CODE_YES) {
     if (auto named = named_key(ch)) return pc_key(*named);
     // A key the PC had no code for (Shift-Up, Ctrl-Left...) is still a key: it gets the error beep.

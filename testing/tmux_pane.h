@@ -56,6 +56,20 @@ class TmuxPane {
     return rows;
   }
 
+  // A value tmux keeps of the pane, named in its format language ("#{keypad_flag}").
+  std::string format(std::string_view variables) const {
+    std::string out;
+    std::FILE* p = ::popen(
+        ("tmux -u -L " + socket_ + " display-message -p -t e2e " + quote(std::string(variables))).c_str(),
+        "r");
+    if (p == nullptr) return out;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    ::pclose(p);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
   std::string screen() const {
     std::string text;
     for (const auto& row : capture()) text += row + "\n";

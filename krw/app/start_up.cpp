@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/database_state.h"
 #include "common/file_io.h"
+#include "common/link_check.h"
 #include "common/name_entry.h"
 #include "common/text_case.h"
 #include "krw/app/command_loop.h"
@@ -13,6 +15,7 @@
 #include "krw/print/line_output.h"
 #include "krw/print/printer_settings.h"
 #include "krw/ui/notice.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 
 namespace krw::app {
@@ -59,12 +62,31 @@ void show_title_screen(ui::ScreenKit& kit) {
   kit.write_at(20, 6, ui::center_text("which gedscan and dbbuild make from a GEDCOM file.", 70));
 }
 
+// The window over the title screen for a database whose links are damaged.
+std::string damaged_database_message(std::string_view first_problem) {
+  return "The database in INDIVGED.KRW is damaged. The first problem found:\n" + std::string(first_problem) +
+         "\n\nRun dbbuild again to build it anew. You may go on browsing, but what you see may be wrong.";
+}
+
+// What a folder holds of a database, its files found as the programs find them.
+common::DatabaseState state_of(const std::filesystem::path& folder) {
+  return common::database_state(
+      common::database_files([&](std::string_view name) { return platform::find_file(folder, name); }));
+}
+
+// The database as read at start-up, and the first problem its links show (empty for a sound one).
+struct OpenedDatabase {
+  data::Database db;
+  std::string first_problem;
+};
+
 // Finds and reads the two database files; on failure tells the person and returns nothing, leaving a
-// cleared screen.
-std::optional<data::Database> open_database(ui::ScreenKit& kit, const Places& places) {
+// cleared screen. A folder that holds an unfinished conversion says what to run.
+std::optional<OpenedDatabase> open_database(ui::ScreenKit& kit, const Places& places) {
   const ui::ColourSet& c = kit.colours();
   std::filesystem::path folder = places.working_folder;
-  if (platform::first_match(folder, "indivged.krw").empty()) {
+  common::DatabaseState state = state_of(folder);
+  if (state == common::DatabaseState::none) {
     kit.open_window(4, 10, 10, 70, ui::Frame::none, c.dialog_fg, c.dialog_bg, true);
     kit.show_prompt(std::string("@0511The file INDIVGED.KRW cannot be found on disk ") +
                     platform::DriveMap::current_drive() + ":");
@@ -87,10 +109,16 @@ std::optional<data::Database> open_database(ui::ScreenKit& kit, const Places& pl
       return std::nullopt;
     }
     folder = places.drives.folder(key[0], places.working_folder);
-    if (platform::first_match(folder, "indivged.krw").empty()) {
+    state = state_of(folder);
+    if (state == common::DatabaseState::none) {
       terminate_with(kit, {"The file INDIVGED.KRW was not found"}, 10, 24);
       return std::nullopt;
     }
+  }
+  if (state != common::DatabaseState::ready) {
+    const auto lines = common::database_state_message(state);
+    terminate_with(kit, std::vector<std::string>(lines.begin(), lines.end()));
+    return std::nullopt;
   }
 
   const std::string individuals_name = platform::first_match(folder, "indivged.krw");
@@ -116,7 +144,11 @@ std::optional<data::Database> open_database(ui::ScreenKit& kit, const Places& pl
     terminate_with(kit, missing);
     return std::nullopt;
   }
-  return data::Database(std::move(*individuals), std::move(*names));
+  // The links are checked with the rules by which dbbuild's output is tested: a damaged file is shown all
+  // the same (every read of it is checked), but the person is told not to trust it.
+  const std::vector<std::string> problems = common::link_problems(*individuals);
+  return OpenedDatabase{data::Database(std::move(*individuals), std::move(*names)),
+                        problems.empty() ? std::string() : problems.front()};
 }
 
 }  // namespace
@@ -144,10 +176,11 @@ int run(const Options& options, platform::Console& console, const Places& places
   printer.font_size = 12;
   printer.page_top = print::kPortraitPageTop;
 
-  std::optional<data::Database> db = open_database(kit, places);
-  if (!db) return 1;
+  std::optional<OpenedDatabase> opened = open_database(kit, places);
+  if (!opened) return 1;
+  if (!opened->first_problem.empty()) ui::show_notice(kit, damaged_database_message(opened->first_problem));
   print::open_output(printer);
-  Session session(kit, printer, std::move(*db), places.working_folder);
+  Session session(kit, printer, std::move(opened->db), places.working_folder);
   browse::RunState& s = session.state;
   if (s.tables.last_page == 0) {
     // Without a couple there is no family page to show.
@@ -167,6 +200,7 @@ int run(const Options& options, platform::Console& console, const Places& places
   browse::draw_page(s, s.current_page, false);
   print::send_init(printer);
   command_loop(session);
+  print::end_output(printer);
   return 0;
 }
 

@@ -20,10 +20,17 @@ struct Row {
   std::string data;
 };
 
+// The person's first record. A collapse copy is its own main record, so the number is taken from the
+// record it was split from: the same man shows one number on every page he is on.
+long first_record_of(const RunState& s, long record) {
+  const long collapse_link = s.db.read_record(record).collapse_link;
+  if (collapse_link < 0 && s.db.valid(-collapse_link)) return s.tables.main_record_table[-collapse_link];
+  return s.tables.main_record_table[record];
+}
+
 std::string name_row(RunState& s, const common::IndividualRecord& r, long record) {
   // A partner missing from a damaged file has no record number to show.
-  const std::string number =
-      record != 0 ? common::right_aligned(s.tables.main_record_table[record], 5) : "     ";
+  const std::string number = record != 0 ? common::right_aligned(first_record_of(s, record), 5) : "     ";
   return data::full_name(s.db, r, 48) + "Rec# " + number;
 }
 

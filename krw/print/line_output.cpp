@@ -3,6 +3,7 @@
 #include <array>
 
 #include "krw/ui/device_error.h"
+#include "krw/ui/notice.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kPageEject = "\f";
 constexpr int kPageBottom = 18;
+// What a control byte of a printed text (a name, a place, a title) prints as.
+constexpr char kControlStandIn = '?';
 
 // For every byte, its entry in the translation table, or -1.
 constexpr std::array<int, 256> source_entries() {
@@ -24,8 +27,14 @@ constexpr std::array<int, 256> source_entries() {
 }
 constexpr std::array<int, 256> kSourceEntry = source_entries();
 
+void give_up(Printer& p) {
+  p.cancel = true;
+  p.device_given_up = true;
+}
+
 // Writes the bytes (and a line end), offering to try again after a device error for as long as the
-// person wants. Without a channel, trying again means trying to open the device again.
+// person wants. Without a channel, trying again means trying to open the device again; without a device
+// name there is nothing to try, and the person is told where to set one.
 void guarded_write(Printer& p, std::string_view text, bool line_end) {
   if (p.cancel) return;
   std::string bytes(text);
@@ -33,6 +42,11 @@ void guarded_write(Printer& p, std::string_view text, bool line_end) {
   for (;;) {
     int code = 0;
     if (!p.channel) {
+      if (p.settings.device.empty()) {
+        ui::show_notice(p.kit, kNoDeviceMessage);
+        give_up(p);
+        return;
+      }
       auto opened =
           platform::open_output_channel(platform::path_for_writing(p.working_folder, p.settings.device));
       p.channel = std::move(opened.channel);
@@ -41,13 +55,38 @@ void guarded_write(Printer& p, std::string_view text, bool line_end) {
     if (p.channel) code = p.channel->write(bytes);
     if (code == 0) return;
     if (!ui::error_window(p.kit, code)) {
-      p.cancel = true;
+      give_up(p);
       return;
     }
   }
 }
 
 bool postscript(const Printer& p) { return p.settings.postscript != 0; }
+
+// The printer control strings the person set: they are sent as they are. Reports send each as a piece of
+// its own; any other text comes from the database or the reports themselves.
+bool is_control_string(const PrinterSettings& s, std::string_view text) {
+  for (const std::string* codes :
+       {&s.init_string, &s.bold_on, &s.bold_off, &s.chart_mode_command, &s.wall_mode_command,
+        &s.index_mode_command, &s.register_mode_command, &s.group_mode_command}) {
+    if (!codes->empty() && text == *codes) return true;
+  }
+  return false;
+}
+
+// A text with its control bytes replaced: a name holding ESC, a line end or a form feed must neither send
+// the printer a command nor break the page.
+std::string with_stand_ins(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) c = kControlStandIn;
+  }
+  return out;
+}
+
+// PostScript: the current page is ended when something was shown on it.
+void end_page(Printer& p);
 
 // A number in a PostScript line: a blank before it unless it is negative.
 std::string ps_number(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
@@ -58,9 +97,16 @@ void size_line(Printer& p) { ps_line(p, ps_number(p.font_size) + " scalefont set
 
 void position_line(Printer& p) { ps_line(p, "18 " + ps_number(p.y) + " moveto"); }
 
-void send_postscript(Printer& p, std::string_view text, const std::string& out) {
+void end_page(Printer& p) {
+  if (!p.page_marked) return;
+  ps_line(p, "showpage");
+  if (!p.cancel) p.page_marked = false;
+}
+
+// A text printer's control codes (initialization, printer mode) have no place in PostScript, where they
+// would be drawn as characters over the page: only the bold strings mean something there.
+void send_postscript(Printer& p, std::string_view text, const std::string& out, bool control) {
   if (text == kPageEject) {
-    ps_line(p, "showpage");
     page_setup(p);
   } else if (text == p.settings.bold_on) {
     ps_line(p, "/Courier-Bold findfont");
@@ -68,15 +114,22 @@ void send_postscript(Printer& p, std::string_view text, const std::string& out) 
   } else if (text == p.settings.bold_off) {
     ps_line(p, "/DOSfont findfont");
     size_line(p);
-  } else {
-    if (p.y < kPageBottom) {
-      ps_line(p, "showpage");
-      page_setup(p);
-    }
+  } else if (!control) {
+    if (p.y < kPageBottom) page_setup(p);
     if (p.line_start) position_line(p);
     ps_line(p, "(" + out + ") show");
     p.line_start = false;
+    if (!p.cancel) p.page_marked = true;
   }
+}
+
+// A control string of the person's: as it is to a text printer, nothing to a PostScript one.
+void send_control(Printer& p, std::string_view codes) {
+  if (!postscript(p) && !codes.empty()) guarded_write(p, codes, false);
+}
+
+void check_for_escape(Printer& p) {
+  if (auto key = p.kit.poll_key(); key && platform::is_escape(*key)) p.cancel = true;
 }
 
 }  // namespace
@@ -101,10 +154,11 @@ std::string printable(const PrinterSettings& settings, std::string_view text) {
 
 void send_line(Printer& p, std::string_view text, bool line_end) {
   if (p.cancel) return;
-  const std::string out = printable(p.settings, text);
+  const bool control = text == kPageEject || is_control_string(p.settings, text);
+  const std::string out = control ? std::string(text) : printable(p.settings, with_stand_ins(text));
   if (!out.empty()) {
     if (postscript(p)) {
-      send_postscript(p, text, out);
+      send_postscript(p, text, out, control);
     } else {
       guarded_write(p, out, false);
     }
@@ -118,15 +172,19 @@ void send_line(Printer& p, std::string_view text, bool line_end) {
       guarded_write(p, "", true);
     }
   }
-  if (auto key = p.kit.poll_key(); key && platform::is_escape(*key)) p.cancel = true;
+  check_for_escape(p);
 }
 
 void send_init(Printer& p) {
-  if (p.channel) send_line(p, p.settings.init_string, false);
+  if (!p.channel || p.cancel) return;
+  send_control(p, p.settings.init_string);
+  check_for_escape(p);
 }
 
 void page_setup(Printer& p) {
   if (!postscript(p)) return;
+  // Every set-up begins a fresh page: what is on the current one is not written over.
+  end_page(p);
   ps_line(p, "/DOSfont findfont");
   size_line(p);
   p.y = p.page_top - p.font_size;
@@ -136,7 +194,8 @@ void page_setup(Printer& p) {
 }
 
 void paper_pause(Printer& p) {
-  if (p.settings.single_sheet == 0) return;
+  // A job stopped by ESC or given up after a device error prints no further sheet.
+  if (p.settings.single_sheet == 0 || p.cancel) return;
   ui::ScreenKit& kit = p.kit;
   const ui::ColourSet& c = kit.colours();
   kit.open_window(9, 19, 15, 62, ui::Frame::single, c.dialog_fg, c.dialog_bg, false);
@@ -161,10 +220,28 @@ bool reverse_paper_pause(Printer& p) {
 }
 
 void start_job(Printer& p, std::string_view mode_command) {
+  p.device_given_up = false;
   page_setup(p);
-  send_line(p, mode_command, false);
+  send_control(p, mode_command);
+  check_for_escape(p);
 }
 
-void end_job(Printer& p) { send_line(p, p.settings.init_string, false); }
+void end_job(Printer& p) {
+  // The job's end is written also when ESC stopped the job, so that the printer is left as the person set
+  // it up and the last page is finished; a device the person gave up on is not tried again.
+  if (p.device_given_up) return;
+  const bool cancelled = p.cancel;
+  p.cancel = false;
+  if (postscript(p)) {
+    end_page(p);
+  } else {
+    send_control(p, p.settings.init_string);
+  }
+  p.cancel = p.cancel || cancelled;
+}
+
+void end_output(Printer& p) {
+  if (postscript(p) && !p.device_given_up) end_page(p);
+}
 
 }  // namespace krw::print

@@ -10,6 +10,12 @@ namespace krw::print {
 
 void open_output(Printer& p) {
   p.channel.reset();
+  // A new channel has no page begun on it.
+  p.page_marked = false;
+  if (p.settings.device.empty()) {
+    ui::show_notice(p.kit, kNoDeviceMessage);
+    return;
+  }
   auto opened =
       platform::open_output_channel(platform::path_for_writing(p.working_folder, p.settings.device));
   p.channel = std::move(opened.channel);

@@ -34,7 +34,7 @@ void edit_translation_entry(ui::ScreenKit& kit, PrinterSettings& s, int i) {
   int code = 0;
   for (;;) {
     kit.set_colour(c.dialog_fg, c.dialog_bg);
-    kit.write_at(row, col, "   ");
+    kit.write_at(row, col, std::string(ui::kNumberFieldWidth, ' '));
     kit.locate(row, col);
     code = kit.read_number(old);
     // A double quote could not be kept in the settings file.
@@ -43,7 +43,7 @@ void edit_translation_entry(ui::ScreenKit& kit, PrinterSettings& s, int i) {
   }
   s.translation[static_cast<std::size_t>(i)] = static_cast<char>(code);
   kit.set_colour(c.dialog_fg, c.dialog_bg);
-  kit.write_at(row, col, common::right_aligned(code, 3));
+  kit.write_at(row, col, ui::number_field_text(code));
   kit.show_prompt("@2409Return To Printer Configuration Menu");
 }
 

@@ -19,6 +19,13 @@ using Then = ui::OptionAction::Then;
 
 constexpr int kChildSectionLines = 22;
 constexpr int kChartWidth = 74;
+// A form is 66 lines; a page eject after the 66th line would feed a blank sheet, so a printed page holds
+// 65 lines at the most. Around its children a chart page has 38 lines (the tree, the children's closing
+// border, the details and the page line), which leaves room for 27 children; a page that continues the
+// list has 5 lines of its own (a heading and the box), which leaves room for 60.
+constexpr std::size_t kPageLines = 65;
+constexpr std::size_t kChildrenOnChartPage = kPageLines - 38;
+constexpr std::size_t kChildrenOnFurtherPage = kPageLines - 5;
 
 // Row r of the screen from column 4 to 77, after m blanks.
 std::string screen_copy(const ui::ScreenKit& kit, int row, int margin) {
@@ -200,6 +207,40 @@ class ChartOptions {
   ChartRange& range_;
 };
 
+// Children `first` up to (not including) `end` of the page, each in the box of the list.
+void send_child_lines(browse::RunState& s, const std::string& indent, std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    std::string line = indent + ui::box::vertical + ' ';
+    line += s.page.child_lines[i];
+    line += ' ';
+    line += ui::box::vertical;
+    print::send_line(s.printer, line, true);
+  }
+}
+
+std::string border(const std::string& indent, char left, char right) {
+  return indent + left + std::string(58, ui::box::horizontal) + right;
+}
+
+// The children that did not fit on the chart page, on pages of their own: each under the chart's page
+// line marked as continued, in a box of its own, and followed by a page eject.
+void print_further_children(browse::RunState& s, int margin, const std::string& indent) {
+  print::Printer& p = s.printer;
+  const std::string heading =
+      std::string(common::trim_right(screen_copy(s.kit, 23, margin))) + " (continued)";
+  const std::size_t count = s.page.child_lines.size();
+  for (std::size_t first = kChildrenOnChartPage; first < count; first += kChildrenOnFurtherPage) {
+    print::paper_pause(p);
+    print::send_line(p, " ", true);
+    print::send_line(p, heading, true);
+    print::send_line(p, " ", true);
+    print::send_line(p, border(indent, ui::box::top_left, ui::box::top_right), true);
+    send_child_lines(s, indent, first, std::min(count, first + kChildrenOnFurtherPage));
+    print::send_line(p, border(indent, ui::box::bottom_left, ui::box::bottom_right), true);
+    print::send_line(p, "\f", false);
+  }
+}
+
 }  // namespace
 
 void print_chart_page(browse::RunState& s, int margin, bool quiet) {
@@ -212,14 +253,9 @@ void print_chart_page(browse::RunState& s, int margin, bool quiet) {
   const browse::PageState& page = s.page;
   int lines = 0;
   if (page.child_count() > 0) {
-    for (const std::string& child : page.child_lines) {
-      std::string line = indent + ui::box::vertical + ' ';
-      line += child;
-      line += ' ';
-      line += ui::box::vertical;
-      print::send_line(p, line, true);
-      ++lines;
-    }
+    const std::size_t on_page = std::min(page.child_lines.size(), kChildrenOnChartPage);
+    send_child_lines(s, indent, 0, on_page);
+    lines = static_cast<int>(on_page);
   } else {
     print::send_line(p,
                      indent + ui::box::vertical + common::spaces(23) + "No children" + common::spaces(24) +
@@ -227,8 +263,7 @@ void print_chart_page(browse::RunState& s, int margin, bool quiet) {
                      true);
     lines = 1;
   }
-  print::send_line(
-      p, indent + ui::box::bottom_left + std::string(58, ui::box::horizontal) + ui::box::bottom_right, true);
+  print::send_line(p, border(indent, ui::box::bottom_left, ui::box::bottom_right), true);
   // The section keeps its height, so that the details always start on the same line.
   for (int i = lines; i < kChildSectionLines - 1; ++i) print::send_line(p, "", true);
 
@@ -241,6 +276,7 @@ void print_chart_page(browse::RunState& s, int margin, bool quiet) {
   print::send_line(p, " ", true);
   print::send_line(p, screen_copy(kit, 23, margin), true);
   print::send_line(p, "\f", false);
+  print_further_children(s, margin, indent);
 }
 
 void chart_options(browse::RunState& s, ChartRange& range) { ChartOptions(s, range).run(); }

@@ -11,7 +11,8 @@ namespace krw::reports {
 void chart_options(browse::RunState& s, ChartRange& range);
 
 // The family page on the screen, with all its children and the details chart, as one chart page of 59
-// lines and a page eject, each line after `margin` blanks.
+// lines and a page eject, each line after `margin` blanks. A page of more children than fit on a 66-line
+// form (27) grows to at most 65 lines, and the children after the 27th continue on further pages.
 void print_chart_page(browse::RunState& s, int margin, bool quiet);
 
 }  // namespace krw::reports

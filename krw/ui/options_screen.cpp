@@ -155,7 +155,7 @@ class OptionsScreen {
     if (number.check && !number.check(value)) {
       kit_.error_beep();
       value = *number.value;
-      kit_.write_at(row, col, common::right_aligned(value, 3));
+      kit_.write_at(row, col, number_field_text(value));
     }
     *number.value = value;
   }
@@ -178,7 +178,7 @@ const char* yes_no(int flag) { return flag != 0 ? "Yes" : " No"; }
 
 void number_field(ScreenKit& kit, int row, int col, int& value) {
   const std::string at = cursor_at(row, col);
-  kit.show_prompt(at + "   " + at);
+  kit.show_prompt(at + std::string(kNumberFieldWidth, ' ') + at);
   const int typed = kit.read_number(value);
   if (typed > 32767) {
     kit.error_beep();
@@ -186,7 +186,7 @@ void number_field(ScreenKit& kit, int row, int col, int& value) {
     value = typed;
   }
   set_dialog_colours(kit);
-  kit.write_at(row, col, common::right_aligned(value, 3));
+  kit.write_at(row, col, number_field_text(value));
 }
 
 OptionsEnd run_options_screen(ScreenKit& kit, const OptionsTable& table) {

@@ -23,7 +23,8 @@ void set_dialog_colours(ScreenKit& kit);
 const char* yes_no(int flag);
 
 // The number field at `col` of `row`: blanked, then read with the value as default (ESC keeps it, and so
-// does a number that does not fit 16 bits, with the error beep), and shown right-aligned in 3 columns.
+// does a number that does not fit 16 bits, with the error beep), and the value in force shown over the
+// whole field (number_field_text).
 void number_field(ScreenKit& kit, int row, int col, int& value);
 
 // A number the person types. A value that `check` refuses gets the error beep and the old value stays.

@@ -117,6 +117,12 @@ std::string ScreenKit::edit_text(std::string text, std::size_t max_length) {
   return key[0] == platform::key::escape ? given : text;
 }
 
+std::string number_field_text(long value) {
+  std::string text = common::right_aligned(value, 3);
+  if (text.size() < kNumberFieldWidth) text.resize(kNumberFieldWidth, ' ');
+  return text;
+}
+
 std::string cursor_at(int row, int col) { return "@" + common::two_digits(row) + common::two_digits(col); }
 
 std::string center_text(std::string_view text, int width) {

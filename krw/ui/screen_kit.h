@@ -106,6 +106,14 @@ class ScreenKit {
   std::vector<Window> windows_;
 };
 
+// read_number takes up to five digits, so a number field is five columns wide, whatever width its value
+// is shown in.
+inline constexpr int kNumberFieldWidth = 5;
+
+// A value as a number field shows it once taken: right-aligned in 3 columns, and the rest of the field
+// blank, so that no digit typed before is left beside it.
+std::string number_field_text(long value);
+
 // The text centred in `width` characters (an odd blank goes to the right), or its first `width` characters.
 std::string center_text(std::string_view text, int width);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/individual_record.h"
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "tests/conversion/conversion_folder.h"
 
 namespace conversion::testing {
@@ -28,7 +28,7 @@ TEST(BothPartners, ALaterFamilyOfOnePersonGetsTwoRecordsOnThePersonsChain) {
   EXPECT_NE(folder.screen.find("Database copied; total records:  5 \n"), std::string::npos) << folder.screen;
 
   const auto database = bytes(folder.read("INDIVGED.KRW"));
-  const auto problems = dbbuild::link_problems(database, 3);
+  const auto problems = common::link_problems(database, 3);
   EXPECT_TRUE(problems.empty()) << problems.front() << "\n" << folder.screen;
   // Sam's records: his first (with Wanda), then one for each part of the second family.
   std::vector<int> chain;

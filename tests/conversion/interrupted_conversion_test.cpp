@@ -1,7 +1,8 @@
 // gedscan and dbbuild stopped at every call that changes a file (as a kill stops them), or failing there
 // (as a full disk makes them fail): after each, the folder holds a database whose records and names come
 // from one conversion, or a state that krw names plainly, and what the message says to run leads to a
-// database again.
+// database again. krw itself is started over the folder each time: it shows the pages of one of the two
+// conversions, exactly as they are shown after a complete one, or the message of the state.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,7 +14,9 @@
 #include <string>
 
 #include "common/database_state.h"
+#include "krw/app/start_up.h"
 #include "platform/files.h"
+#include "platform/memory_console.h"
 #include "tests/common/faulty_file_system.h"
 #include "tests/conversion/conversion_folder.h"
 
@@ -61,6 +64,32 @@ DatabaseState state_of(const ConversionFolder& folder) {
       [&](std::string_view name) { return platform::find_file(folder.path(), name); }));
 }
 
+// What krw shows of a folder: the screens at its keys and its exit code. The keys go through the title,
+// the details chart of page 1, page 2 and its details, and quit; a message window ends the run at the
+// first of them.
+struct KrwView {
+  int exit_code = -1;
+  std::vector<platform::Screen> screens;
+};
+
+KrwView krw_view(const ConversionFolder& folder) {
+  platform::MemoryConsole console;
+  console.type("xDxNDxQ");
+  KrwView view;
+  view.exit_code = krw::app::run({}, console, krw::app::Places{folder.path(), {}},
+                                 [] { return platform::LocalTime{2024, 3, 5, 14, 30, 0}; });
+  view.screens = console.screens_at_keys();
+  return view;
+}
+
+bool same_screens(const KrwView& a, const KrwView& b) {
+  if (a.exit_code != b.exit_code || a.screens.size() != b.screens.size()) return false;
+  for (std::size_t i = 0; i < a.screens.size(); ++i) {
+    if (a.screens[i].dump() != b.screens[i].dump()) return false;
+  }
+  return true;
+}
+
 bool has_temporary_files(const ConversionFolder& folder) {
   for (const auto& e : fs::directory_iterator(folder.path())) {
     if (e.path().filename().string().ends_with(".tmp")) return true;
@@ -74,6 +103,10 @@ class InterruptedConversion : public ::testing::Test {
     a_ = converted(kFamilyA);
     b_ = converted(kFamilyB);
     ASSERT_NE(a_.at("NAMES.KRW"), b_.at("NAMES.KRW"));
+    krw_a_ = krw_view(*folder_with(a_));
+    krw_b_ = krw_view(*folder_with(b_));
+    ASSERT_EQ(krw_a_.exit_code, 0);
+    ASSERT_FALSE(same_screens(krw_a_, krw_b_));
   }
 
   // The files of a complete conversion of `gedcom` in a fresh folder.
@@ -109,6 +142,7 @@ class InterruptedConversion : public ::testing::Test {
   // and what the message says to run leads to one of the two.
   void expect_consistent(ConversionFolder& folder, const std::string& context) {
     SCOPED_TRACE(context);
+    expect_krw_consistent(folder);
     const Files files = files_of(folder);
     const Files pair = only(files, {"INDIVGED.KRW", "NAMES.KRW"});
     const Files intermediate = only(files, {"NAMES.KRW", "PEOPLE.KRW", "MARRIAGE.KRW"});
@@ -144,8 +178,33 @@ class InterruptedConversion : public ::testing::Test {
     }
   }
 
+  // krw shows family A's pages or family B's, each as a complete conversion shows them, or says what the
+  // state of the folder is and ends.
+  void expect_krw_consistent(const ConversionFolder& folder) const {
+    const DatabaseState state = state_of(folder);
+    const KrwView view = krw_view(folder);
+    if (state == DatabaseState::ready) {
+      EXPECT_TRUE(same_screens(view, krw_a_) || same_screens(view, krw_b_))
+          << "krw shows what neither conversion holds:\n"
+          << (view.screens.size() > 1 ? view.screens[1].dump() : std::string());
+      return;
+    }
+    if (state == DatabaseState::none) return;  // reported by the caller
+    EXPECT_EQ(view.exit_code, 1);
+    ASSERT_FALSE(view.screens.empty());
+    const platform::Screen& window = view.screens.back();
+    const auto lines = common::database_state_message(state);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const int row = 6 + static_cast<int>(i);
+      EXPECT_EQ(window.row_text(row, 23, 22 + static_cast<int>(lines[i].size())), lines[i]);
+    }
+    EXPECT_EQ(window.row_text(10, 22, 59), "Program terminated -  Press any key to");
+  }
+
   Files a_;
   Files b_;
+  KrwView krw_a_;
+  KrwView krw_b_;
 };
 
 // The 1-based number of the first call in the log that begins with `what`; 0 when there is none.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using common::link_problems;
 
 using testing_support::FamilyFiles;
 

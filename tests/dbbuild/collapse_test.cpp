@@ -2,13 +2,15 @@
 
 #include <functional>
 
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "testing/family_files.h"
 #include "testing/family_generator.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using common::link_problems;
 
 using testing_support::cousin_marriage;
 using testing_support::FamilyFiles;
@@ -290,6 +292,8 @@ TEST(PedigreeCollapse, ResumingTheWalkGivesTheSameDatabaseAsRestartingIt) {
     EXPECT_EQ(resumed.screen, restarted.screen);
     EXPECT_EQ(resumed.bytes, restarted.bytes);
     EXPECT_EQ(link_problems(resumed.bytes, f.people()), std::vector<std::string>{});
+    // krw, which has no PEOPLE.KRW, finds nothing wrong either.
+    EXPECT_EQ(link_problems(resumed.bytes), std::vector<std::string>{});
   }
 }
 

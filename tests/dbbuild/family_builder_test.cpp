@@ -2,14 +2,16 @@
 // and once as intermediate files for dbbuild, gives the same INDIVGED.KRW and NAMES.KRW.
 #include <gtest/gtest.h>
 
+#include "common/link_check.h"
 #include "common/name_entry.h"
-#include "dbbuild/link_check.h"
 #include "testing/family_builder.h"
 #include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using common::link_problems;
 
 using testing_support::FamilyBuilder;
 using testing_support::FamilyFiles;

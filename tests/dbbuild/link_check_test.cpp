@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "common/individual_record.h"
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "testing/family_files.h"
 #include "tests/dbbuild/converted.h"
 
 namespace dbbuild::testing {
 namespace {
+
+using common::link_problems;
+using common::range_problems;
 
 using testing_support::cousin_marriage;
 using testing_support::FamilyFiles;
@@ -29,6 +32,7 @@ TEST(LinkCheck, ASoundDatabaseHasNoProblems) {
   ASSERT_EQ(c.size(), 11);
   EXPECT_EQ(range_problems(c.bytes), std::vector<std::string>{});
   EXPECT_EQ(link_problems(c.bytes, 9), std::vector<std::string>{});
+  EXPECT_EQ(link_problems(c.bytes), std::vector<std::string>{});  // the first records found alone
 }
 
 // The checker must notice each kind of fault, or tests that rely on it prove nothing.
@@ -79,10 +83,33 @@ TEST(LinkCheck, FindsEachBrokenRule) {
     });
     EXPECT_TRUE(found) << (problems.empty() ? std::string("no problem found") : problems.front());
     EXPECT_EQ(range_problems(bytes).empty(), !k.range);
+    // Without the number of first records the damage is found all the same, if maybe by another rule.
+    EXPECT_NE(link_problems(bytes), std::vector<std::string>{});
   }
   std::vector<std::uint8_t> cut = sound.bytes;
   cut.pop_back();
   EXPECT_NE(range_problems(cut), std::vector<std::string>{});
+}
+
+// Links that run through the whole file from every record: each chain of other marriages and each list of
+// children is walked once, and the problems found are the first thousand, not one for every step of every
+// walk (which would be more than a billion).
+TEST(LinkCheck, LinksThroughTheWholeFileFromEveryRecordAreWalkedOnce) {
+  std::vector<IndividualRecord> records(32767);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto n = static_cast<std::int16_t>(i + 1);
+    IndividualRecord& r = records[i];
+    r.main_record = n;
+    r.index_rank = n;
+    r.other_marriage = static_cast<std::int16_t>(i + 2 <= records.size() ? i + 2 : 0);
+    r.next_sibling = r.other_marriage;
+    r.first_child = 1;
+    r.spouse = 1;
+  }
+  const std::vector<std::uint8_t> bytes = common::encode_individual_file(records);
+  const auto problems = link_problems(bytes);
+  EXPECT_FALSE(problems.empty());
+  EXPECT_LE(problems.size(), 1000u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "common/file_io.h"
 #include "common/intermediate_records.h"
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "krw/app/start_up.h"
 #include "krw/data/tables.h"
 #include "platform/memory_console.h"
@@ -49,8 +49,11 @@ TEST_P(GedcomToBrowser, ConvertsAndEveryPageOpens) {
   ASSERT_TRUE(people && marriages && database);
   EXPECT_EQ(people->size(), c.people * common::kPersonRecordSize);
   EXPECT_EQ(marriages->size(), c.families * common::kMarriageRecordSize);
-  const auto problems = dbbuild::link_problems(*database, c.people);
+  const auto problems = common::link_problems(*database, c.people);
   EXPECT_TRUE(problems.empty()) << problems.front();
+  // What krw checks at start-up, without PEOPLE.KRW: a sound database is never reported as damaged.
+  const auto found_by_krw = common::link_problems(*database);
+  EXPECT_TRUE(found_by_krw.empty()) << found_by_krw.front();
 
   // Every page in turn, from page 1 round to page 1 again.
   const krw::data::Tables tables = krw::data::build_tables(krw::data::Database(*database, {}));

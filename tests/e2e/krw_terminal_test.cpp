@@ -79,7 +79,7 @@ TEST(KrwInTerminal, TitlePagesDetailsAndQuit) {
 
   // Too small a terminal gets a message until it is big enough again.
   pane.resize(70, 20);
-  ASSERT_TRUE(pane.wait_for("at least 80 columns wide and 25 rows high")) << pane.screen();
+  ASSERT_TRUE(pane.wait_for("This terminal is 70 columns by 20 rows.")) << pane.screen();
   pane.type("j");  // keys are not taken meanwhile
   pane.resize(80, 25);
   ASSERT_TRUE(pane.wait_for("Page     2")) << pane.screen();
@@ -149,13 +149,87 @@ TEST(KrwInTerminal, TheTerminalComesBackOnEveryOtherWayOut) {
     ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
     pane.type("\x03");  // Ctrl-C does not stop the program
     ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+    // krw turns the keypad to its application mode, in which the arrows send other codes.
+    EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}"), "11");
     ASSERT_EQ(
         std::system(("kill -" + std::string(signal) + " $(cat " + (folder.path() / "krw.pid").string() + ")")
                         .c_str()),
         0);
     ASSERT_TRUE(pane.wait_for(status)) << signal << "\n" << pane.screen();
+    EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}"), "00") << signal;
+    EXPECT_EQ(pane.format("#{alternate_on}"), "0") << signal;
     expect_sane_terminal(pane);
   }
+}
+
+// A terminal smaller than the screen: the message fits it and offers Q and ESC, which end the program
+// with the terminal given back.
+TEST(KrwInTerminal, QOrEscInATerminalTooSmallEndTheProgram) {
+  for (const auto& [columns, rows, key] : {std::tuple{70, 24, "q"}, std::tuple{20, 8, "Escape"}}) {
+    SCOPED_TRACE(key);
+    TempFolder folder;
+    write_family(folder.path());
+    TmuxPane pane(folder.path());
+    pane.run(kKrw + "; echo EXIT=$?");
+    ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
+    pane.resize(columns, rows);
+    ASSERT_TRUE(pane.wait_for("quit.")) << pane.screen();
+    std::string message;
+    for (const std::string& line : pane.capture()) {
+      EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+      if (!line.empty()) message += (message.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(message, "This terminal is " + std::to_string(columns) + " columns by " + std::to_string(rows) +
+                           " rows. Make it at least 80 by 25 to go on, or press Q or ESC to quit.");
+    pane.type("j");  // any other key is not taken
+    if (std::string(key) == "q") {
+      pane.type("q");
+    } else {
+      pane.press("Escape");
+    }
+    ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
+    EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}#{alternate_on}"), "000");
+    pane.resize(80, 25);
+    expect_sane_terminal(pane);
+  }
+}
+
+// Input at its end (krw < /dev/null) ends the program as Q does, at once.
+TEST(KrwInTerminal, InputAtItsEndEndsTheProgram) {
+  TempFolder folder;
+  write_family(folder.path());
+  TmuxPane pane(folder.path());
+  pane.run(kKrw + " < /dev/null; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for("EXIT=0", 10)) << pane.screen();
+  EXPECT_EQ(pane.capture().front(), "EXIT=0");  // a cleared screen
+  EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}#{alternate_on}"), "000");
+  expect_sane_terminal(pane);
+
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "prn"));  // it ended in the title, before page 1
+
+  // Keys up to the end of the input are taken as typed: the first ends the title's pause, the second
+  // leads to page 1 (which sends the printer its initialization string), and there the input ends.
+  pane.run("clear; printf 'xn' | " + kKrw + "; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for("EXIT=0", 10)) << pane.screen();
+  EXPECT_EQ(testing_support::read_file(folder.path() / "prn"), "\x1B@");
+  expect_sane_terminal(pane);
+}
+
+// A terminal that cannot place the cursor cannot show the screen: krw says which terminals can.
+TEST(KrwInTerminal, ADumbTerminalIsRefused) {
+  TempFolder folder;
+  write_family(folder.path());
+  TmuxPane pane(folder.path());
+  pane.run("TERM=dumb " + kKrw + "; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for("EXIT=1")) << pane.screen();
+  const std::string screen = pane.screen();
+  EXPECT_NE(screen.find("needs a terminal that can place the cursor, and this one (TERM=dumb) cannot"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("xterm-256color, linux, tmux-256color or screen-256color"), std::string::npos)
+      << screen;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "prn"));  // it never started
+  expect_sane_terminal(pane);
 }
 
 using testing_support::read_file;

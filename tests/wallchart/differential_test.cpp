@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/individual_record.h"
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 #include "krw/wallchart/layout/descendant_walk.h"
 #include "krw/wallchart/layout/generate.h"
 #include "testing/family_generator.h"
@@ -60,7 +60,7 @@ TEST(Differential, MadeUpFamiliesOfEveryShape) {
     shape.married_in_pedigree = 0.4;
     MadeFamily made = make_family(shape);
     const auto& records = made.builder.records();
-    ASSERT_EQ(dbbuild::link_problems(common::encode_individual_file(records), made.people),
+    ASSERT_EQ(common::link_problems(common::encode_individual_file(records), made.people),
               std::vector<std::string>{});
     const int n = static_cast<int>(records.size());
     compare_all_options(records, {1, 1 + n / 2, made.people}, seed);

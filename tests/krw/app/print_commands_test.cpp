@@ -51,8 +51,9 @@ TEST(ThreeGenerationChart, EscWhilePrintingStopsTheJobAndThePrintMenuCloses) {
   rig.console.type("\x1B");
   open_print_menu(*rig.session);
   EXPECT_EQ(rig.console.keys_left(), 0u);
-  // ESC was seen after the printer mode command: nothing else was printed, not even the end of the job.
-  EXPECT_EQ(rig.printed(), "\x12");
+  // ESC was seen after the printer mode command: nothing else was printed but the end of the job, the
+  // initialization string that leaves the printer as the person set it up.
+  EXPECT_EQ(rig.printed(), "\x12\x1B@");
   EXPECT_TRUE(rig.printer->close_request);
   EXPECT_EQ(rig.screen.row_text(23, 35, 44), "Page     2");
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "common/database_state.h"
 #include "krw/print/printer_settings.h"
 #include "platform/memory_console.h"
 #include "testing/family_builder.h"
@@ -32,7 +34,7 @@ TEST(CommandLine, SwitchesAnywhereInEitherCase) {
 class StartUp : public ::testing::Test {
  protected:
   // A couple with a child, written as lower-case file names to show the matching ignores case.
-  void write_database(const std::filesystem::path& folder, bool with_names = true) {
+  void write_database(const std::filesystem::path& folder) {
     testing_support::FamilyBuilder f;
     const auto a = f.person("Abel /Ash/", 'M');
     const auto b = f.person("Bess /Birch/", 'F');
@@ -41,7 +43,6 @@ class StartUp : public ::testing::Test {
     f.rank_index();
     ASSERT_EQ(f.write(folder), "");
     std::filesystem::rename(folder / "INDIVGED.KRW", folder / "indivged.krw");
-    if (!with_names) std::filesystem::remove(folder / "NAMES.KRW");
   }
 
   int run_krw(const Options& options = {}) {
@@ -117,25 +118,118 @@ TEST_F(StartUp, TerminationWindowsNameTheMissingFiles) {
   EXPECT_EQ(gone.row_text(8, 22, 59), "Program terminated -  Press any key to");
   EXPECT_EQ(gone.row_text(9, 22, 57), "                       return to DOS");
   EXPECT_EQ(gone.cell(6, 24).attr, attribute(1, 7));
+}
 
-  write_database(work.path(), false);
-  console.type("x");
-  EXPECT_EQ(run_krw(), 1);
-  const platform::Screen& names = screens().back();
-  EXPECT_EQ(names.row_text(6, 23, 54), "The file NAMES.KRW was not found");
-  EXPECT_EQ(names.row_text(10, 22, 59), "Program terminated -  Press any key to");
-  EXPECT_EQ(names.row_text(11, 22, 57), "                       return to DOS");
+// What the folder holds of a database names its state; a state krw cannot open is said in the message
+// window with what to run, and the program ends. The drive a letter stands for is looked at the same way.
+TEST_F(StartUp, AnUnfinishedConversionSaysWhatToRun) {
+  const auto lines_of = [](common::DatabaseState state) {
+    const auto message = common::database_state_message(state);
+    return std::vector<std::string>(message.begin(), message.end());
+  };
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> files;
+    common::DatabaseState state;
+  } cases[] = {
+      {"gedscan done, dbbuild not",
+       {{"NAMES.KRW", "x"}, {"PEOPLE.KRW", "x"}, {"MARRIAGE.KRW", "x"}},
+       common::DatabaseState::needs_dbbuild},
+      {"an empty INDIVGED.KRW, as a dbbuild stopped at its start leaves it",
+       {{"INDIVGED.KRW", ""}, {"NAMES.KRW", "x"}, {"PEOPLE.KRW", "x"}, {"MARRIAGE.KRW", "x"}},
+       common::DatabaseState::needs_dbbuild},
+      {"records without their names",
+       {{"INDIVGED.KRW", std::string(109, '\0')}},
+       common::DatabaseState::needs_gedscan},
+      {"names emptied",
+       {{"INDIVGED.KRW", std::string(109, '\0')}, {"NAMES.KRW", ""}},
+       common::DatabaseState::needs_gedscan},
+      {"some of gedscan's files",
+       {{"NAMES.KRW", "x"}, {"MARRIAGE.KRW", "x"}},
+       common::DatabaseState::needs_gedscan},
+  };
+  for (const bool on_other_drive : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (on_other_drive ? ", on drive B:" : ""));
+      testing_support::TempFolder here;
+      testing_support::TempFolder drive_b;
+      for (const auto& [name, bytes] : c.files) {
+        testing_support::write_file((on_other_drive ? drive_b : here).path() / name, bytes);
+      }
+      platform::MemoryConsole keys;
+      keys.type(on_other_drive ? "bx" : "x");
+      EXPECT_EQ(run({}, keys, Places{here.path(), platform::DriveMap({{'B', drive_b.path()}})},
+                    testing::fixed_time),
+                1);
+      EXPECT_EQ(keys.keys_left(), 0u);
+      const platform::Screen& window = keys.screens_at_keys().back();
+      const std::vector<std::string> lines = lines_of(c.state);
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(window.row_text(6 + static_cast<int>(i), 23, 22 + static_cast<int>(lines[i].size())),
+                  lines[i]);
+      }
+      EXPECT_EQ(window.row_text(10, 22, 59), "Program terminated -  Press any key to");
+      EXPECT_EQ(window.row_text(11, 22, 57), "                       return to DOS");
+      EXPECT_EQ(window.cell(6, 23).attr, attribute(1, 7));
+    }
+  }
+}
+
+// The links are checked at start-up: a damaged database is reported with its first problem, and the
+// person may go on browsing it.
+TEST_F(StartUp, ADamagedDatabaseIsReportedAndCanBeBrowsed) {
+  const struct {
+    const char* what;
+    std::function<void(testing_support::FamilyBuilder&)> damage;
+    const char* problem;
+  } cases[] = {
+      {"a one-sided couple", [](auto& f) { f.record(3).spouse = 1; },
+       "record 3: its spouse 1 does not point back"},
+      {"a link out of the file", [](auto& f) { f.record(2).father = 90; },
+       "record 2: father 90 is outside the file"},
+      {"every byte 0xFF",
+       [](auto& f) {
+         for (auto& r : f.records()) {
+           const std::vector<std::uint8_t> ff(common::kIndividualRecordSize, 0xFF);
+           r = common::decode_individual(std::span<const std::uint8_t, common::kIndividualRecordSize>(ff));
+         }
+       },
+       "record 1: father -1 is outside the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempFolder here;
+    testing_support::FamilyBuilder f;
+    const auto a = f.person("Abel /Ash/", 'M');
+    const auto b = f.person("Bess /Birch/", 'F');
+    const auto k = f.person("Cole /Ash/", 'M');
+    f.marry(a, b, {}, {k});
+    f.rank_index();
+    c.damage(f);
+    ASSERT_EQ(f.write(here.path()), "");
+    platform::MemoryConsole keys;
+    keys.type("xxQ");
+    EXPECT_EQ(run({}, keys, Places{here.path(), {}}, testing::fixed_time), 0);
+    const platform::Screen& notice = keys.screens_at_keys().at(0);
+    EXPECT_EQ(notice.row_text(7, 8, 73),
+              ui::center_text("The database in INDIVGED.KRW is damaged. The first problem found:", 66));
+    EXPECT_EQ(notice.row_text(8, 8, 73), ui::center_text(c.problem, 66));
+    EXPECT_NE(notice.row_text(10, 8, 73).find("Run dbbuild again"), std::string::npos);
+    EXPECT_EQ(keys.screens_at_keys().at(1).row_text(25, 33, 47), " Press any key ");
+    EXPECT_EQ(keys.screens_at_keys().at(2).row_text(23, 35, 39), "Page ");
+  }
+
+  // A sound database opens without a word.
+  write_database(work.path());
+  console.type("xQ");
+  EXPECT_EQ(run_krw(), 0);
+  EXPECT_EQ(screens().at(0).row_text(25, 33, 47), " Press any key ");
 }
 
 TEST_F(StartUp, ADatabaseWithoutACoupleSaysSo) {
-  testing_support::write_file(work.path() / "INDIVGED.KRW", "");
-  testing_support::write_file(work.path() / "NAMES.KRW", "");
-  console.type("x");
-  EXPECT_EQ(run_krw(), 1);
-  EXPECT_EQ(screens().back().row_text(6, 23, 59), "The file INDIVGED.KRW holds no family");
-
   testing_support::FamilyBuilder single;
   single.person("Solo /One/", 'M');
+  single.rank_index();
   ASSERT_EQ(single.write(work.path()), "");
   console.type("x");
   EXPECT_EQ(run_krw(), 1);
@@ -144,12 +238,13 @@ TEST_F(StartUp, ADatabaseWithoutACoupleSaysSo) {
 
 TEST_F(StartUp, AFileLongerThanRecordNumbersReachIsRefused) {
   testing_support::write_file(work.path() / "INDIVGED.KRW", "");
-  testing_support::write_file(work.path() / "NAMES.KRW", "");
+  testing_support::write_file(work.path() / "NAMES.KRW", "Name");
   const std::size_t largest = 32767 * 109 + 54;
   for (const auto& [size, refused] : {std::pair{largest, false}, std::pair{largest + 1, true}}) {
     std::filesystem::resize_file(work.path() / "INDIVGED.KRW", 0);
     std::filesystem::resize_file(work.path() / "INDIVGED.KRW", size);
-    console.type("x");
+    // A file of blank records that is not refused is reported as damaged before it shows no family.
+    console.type(refused ? "x" : "xx");
     EXPECT_EQ(run_krw(), 1);
     EXPECT_EQ(screens().back().row_text(6, 23, 56) == "The file INDIVGED.KRW is too large", refused) << size;
   }

@@ -48,5 +48,26 @@ TEST(DetailsChart, EveryEventWithItsFullDateAndPlace) {
   EXPECT_EQ(rig.attr(4, 18), attribute(15, 0));
 }
 
+// A man reached along two lines of descent is split: his marriage lives in a collapse copy at the end of
+// the file, which is its own main record. Both partners' rows still show the first records.
+TEST(DetailsChart, ACollapseCopyShowsThePersonsFirstRecord) {
+  BrowserRig rig;
+  const auto father = rig.family.person("Adam /Hill/", 'M');
+  const auto mother = rig.family.person("Ada /Dale/", 'F');
+  const auto son = rig.family.person("Seth /Hill/", 'M');
+  const auto bride = rig.family.person("Bea /Moor/", 'F');
+  rig.family.marry(father, mother, {}, {son});
+  const auto copy = rig.family.split(rig.family.marry(son, bride).husband);
+  ASSERT_EQ(copy, 5);
+  RunState& b = rig.open();
+  ASSERT_EQ(b.tables.page_table[copy], 2);
+  draw_page(b, 2, true);
+  ASSERT_EQ(b.page.husband_number, copy);
+  rig.kit->open_window(1, 1, 24, 80, ui::Frame::none, 11, 0, false);
+  draw_details(b, true);
+  EXPECT_EQ(rig.text(2, 66, 75), "Rec#     3");
+  EXPECT_EQ(rig.text(11, 66, 75), "Rec#     4");
+}
+
 }  // namespace
 }  // namespace krw::browse

@@ -19,13 +19,50 @@ struct Output : testing::PrinterRig {
 
 TEST(LineOutput, BoxCharactersGoThroughTheTableOtherHighBytesBecomeBlanks) {
   Output rig;
-  send_line(rig.p(), "\xDA\xC4 Ren\x82 \x1B(x)\\", true);
+  send_line(rig.p(), "\xDA\xC4 Ren\x82 (x)\\", true);
   rig.settings().translation[0] = '+';  // entry "A", the top left corner
   send_line(rig.p(), "\xDA\xC4", false);
-  EXPECT_EQ(rig.printed(), "\xDA\xC4 Ren  \x1B(x)\\\r\n+\xC4");
+  EXPECT_EQ(rig.printed(), "\xDA\xC4 Ren  (x)\\\r\n+\xC4");
 
   rig.settings().postscript = 1;
   EXPECT_EQ(printable(rig.settings(), "\xDA\xC4 Ren\x82 (x)\\"), "+\xC4 Ren  \\(x\\)\\\\");
+}
+
+// A name, place or title from a GEDCOM file may hold control bytes: they print as "?", so that they can
+// neither send the printer a command nor break the page. The control strings the person set, sent as
+// pieces of their own, and the page eject go out as they are, untranslated.
+TEST(LineOutput, ControlBytesOfTextsPrintAsStandInsControlStringsAsTheyAre) {
+  const std::pair<std::string, std::string> texts[] = {
+      {"Dina\x1B[2J /M\x81ller/", "Dina?[2J /M ller/"},
+      {"Leeds\r\nYork\fshire", "Leeds??York?shire"},
+      {std::string("a\0b\tc\x7F", 6), "a?b?c?"},
+      {"\x1B@x", "?@x"},  // the initialization string within a text is text
+  };
+  for (const auto& [text, shown] : texts) {
+    Output rig;
+    send_line(rig.p(), text, true);
+    EXPECT_EQ(rig.printed(), shown + "\r\n") << text;
+
+    Output ps;
+    ps.settings().postscript = 1;
+    page_setup(ps.p());
+    send_line(ps.p(), text, true);
+    EXPECT_NE(ps.printed().find("(" + shown + ") show\r\n"), std::string::npos) << ps.printed();
+  }
+
+  Output rig;
+  PrinterSettings& s = rig.settings();
+  s.bold_on = "\x1B\xC4";  // a code above 127 is not translated in a control string
+  s.wall_mode_command = "\x1B\x0F";
+  for (const std::string* codes :
+       {&s.init_string, &s.bold_on, &s.bold_off, &s.chart_mode_command, &s.wall_mode_command,
+        &s.index_mode_command, &s.register_mode_command, &s.group_mode_command}) {
+    send_line(rig.p(), *codes, false);
+  }
+  send_line(rig.p(), "\f", false);
+  EXPECT_EQ(rig.printed(),
+            "\x1B@\x1B\xC4\x1B"
+            "F\x12\x1B\x0F\x0F\x0F\x1B\x0F\f");
 }
 
 TEST(LineOutput, PostScriptLinePiecesShareOnePositionAndSwitchFonts) {
@@ -204,6 +241,107 @@ TEST(LineOutput, PaperPausesAndTheJobFrame) {
   send_line(rig.p(), "text", true);
   end_job(rig.p());
   EXPECT_EQ(rig.printed(), "\x12text\r\n\x1B@");
+}
+
+// ESC ends a job: no sheet is asked for after it, and the job's end still leaves the printer initialized.
+// A device the person gave up on is not written to again.
+TEST(LineOutput, AJobStoppedByEscEndsWithTheInitializationString) {
+  Output rig;
+  rig.settings().single_sheet = 1;
+  start_job(rig.p(), "\x12");
+  rig.console.type_while_busy("\x1B");
+  send_line(rig.p(), "page one", true);
+  ASSERT_TRUE(rig.p().cancel);
+  send_line(rig.p(), "\f", false);
+  paper_pause(rig.p());  // no window, no key wanted
+  end_job(rig.p());
+  EXPECT_EQ(rig.printed(), "\x12page one\r\n\x1B@");
+  EXPECT_TRUE(rig.p().cancel);  // the print menu still sees that the job was stopped
+  EXPECT_EQ(rig.console.beeps(), 0);
+
+  Output failing;
+  start_job(failing.p(), "\x12");
+  failing.channel->fail_next({61});
+  failing.console.type("\x1B");  // give up at the error window
+  send_line(failing.p(), "page one", true);
+  ASSERT_TRUE(failing.p().cancel);
+  end_job(failing.p());
+  EXPECT_EQ(failing.printed(), "\x12");
+  EXPECT_EQ(failing.console.keys_left(), 0u);
+
+  // The next job tries the device again and ends as usual.
+  failing.p().cancel = false;
+  start_job(failing.p(), "\x12");
+  end_job(failing.p());
+  EXPECT_EQ(failing.printed(), "\x12\x12\x1B@");
+}
+
+// Every PostScript job begins on a page of its own and ends the page it drew on, also after ESC; no job
+// sends a page without anything on it. The printer's text codes (initialization, printer mode) would
+// print as characters over the page, so they are not sent.
+TEST(LineOutput, PostScriptJobsEachOnTheirOwnPagesWithoutBlankOnes) {
+  Output rig;
+  PrinterSettings& s = rig.settings();
+  s.postscript = 1;
+  send_init(rig.p());
+  // An alignment line, a chart page, a job stopped by ESC and a job that prints nothing.
+  start_job(rig.p(), s.chart_mode_command);
+  send_line(rig.p(), "******", true);
+  end_job(rig.p());
+  start_job(rig.p(), s.chart_mode_command);
+  send_line(rig.p(), "chart", true);
+  send_line(rig.p(), "\f", false);
+  end_job(rig.p());
+  start_job(rig.p(), s.index_mode_command);
+  rig.console.type_while_busy("\x1B");
+  send_line(rig.p(), "index", true);
+  end_job(rig.p());
+  rig.p().cancel = false;
+  start_job(rig.p(), s.chart_mode_command);
+  end_job(rig.p());
+  end_output(rig.p());
+
+  // Cut at each "showpage": every page shows something, and each text is on a page of its own.
+  std::vector<std::string> shown_on_pages;
+  std::string page;
+  for (const std::string& line : testing::printed_lines(rig.printed())) {
+    if (line == "showpage") {
+      shown_on_pages.push_back(page);
+      page.clear();
+    } else if (line.ends_with(") show")) {
+      page += line;
+    }
+    EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x12'), std::string::npos) << line;
+  }
+  EXPECT_EQ(shown_on_pages, (std::vector<std::string>{"(******) show", "(chart) show", "(index) show"}));
+  EXPECT_EQ(page, "");  // nothing shown after the last page was ended
+
+  const testing::Rendering r = testing::render_with_ghostscript(rig.printed());
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+}
+
+// No device name: the person is told that none is set and where to set one, when the output is opened and
+// when a job tries it again; the job is given up at once.
+TEST(LineOutput, NoDeviceNameSaysWhereToSetOne) {
+  Output rig;
+  rig.settings().device.clear();
+  rig.console.type("xx");
+  open_output(rig.p());
+  EXPECT_FALSE(rig.p().channel);
+  const platform::Screen notice = rig.console.screens_at_keys().at(0);
+  EXPECT_EQ(notice.row_text(7, 8, 73), ui::center_text("No printer output device is set.", 66));
+  EXPECT_EQ(notice.row_text(8, 8, 73),
+            ui::center_text("Set the Device (D) on the printer configuration screen: P, then C.", 66));
+  EXPECT_EQ(notice.row_text(9, 8, 73), std::string(66, ' '));  // no empty name line, no error number
+
+  start_job(rig.p(), "\x12");
+  EXPECT_TRUE(rig.p().cancel);
+  EXPECT_EQ(rig.console.screens_at_keys().at(1).row_text(7, 8, 73), notice.row_text(7, 8, 73));
+  EXPECT_EQ(rig.console.beeps(), 0);  // no error window
+  end_job(rig.p());
+  EXPECT_EQ(rig.console.keys_left(), 0u);
 }
 
 }  // namespace

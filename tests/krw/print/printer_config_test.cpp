@@ -122,5 +122,19 @@ TEST(PrinterConfiguration, TheTranslationTable) {
   EXPECT_EQ(rig.console.beeps(), 2);
 }
 
+// An entry's field is as wide as the five digits that can be typed: a refused number leaves no digit
+// beside the code in force.
+TEST(PrinterConfiguration, ATranslationEntryShowsTheCodeInForceOverItsWholeField) {
+  Config rig;
+  rig.configure_with(
+      "CD40000\r\x1B"                                     // entry D at row 20, column 9
+      "F7\r\x1B\x1B");                                    // entry F at row 14, column 22
+  EXPECT_EQ(rig.at_key(8).row_text(20, 9, 13), "     ");  // asked again, the field blank
+  EXPECT_EQ(rig.at_key(9).row_text(20, 9, 13), "192  ");  // ESC: the old code stays
+  EXPECT_EQ(rig.at_key(12).row_text(14, 22, 26), "  7  ");
+  EXPECT_EQ(rig.settings().translation[3], '\xC0');
+  EXPECT_EQ(rig.settings().translation[5], '\x07');
+}
+
 }  // namespace
 }  // namespace krw::print

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/krw/chart_family.h"
@@ -150,6 +152,52 @@ TEST(ThreeGenerationChart, TheChildrenSectionAlwaysHas22Lines) {
     EXPECT_EQ(lines[38], "");
     EXPECT_EQ(lines[39], " ");
     EXPECT_EQ(lines[59], "\f");
+  }
+}
+
+// A form is 66 lines: a chart page grows to 65 lines for 27 children, and the children after them
+// continue on pages of their own, under the page line marked as continued. Nobody is left out, and with
+// single sheets the person puts in a sheet for each further page.
+TEST(ThreeGenerationChart, ChildrenBeyondOneFormContinueOnFurtherPages) {
+  const struct {
+    int children;
+    std::vector<std::size_t> page_lines;
+  } cases[] = {
+      {27, {65}}, {28, {65, 6}}, {87, {65, 65}}, {88, {65, 65, 6}}, {99, {65, 65, 17}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.children);
+    testing::BrowserRig rig;
+    rig.printer->settings.single_sheet = 1;
+    const auto dad = rig.family.person("Dad /Many/", 'M');
+    const auto mum = rig.family.person("Mum /Many/", 'F');
+    std::vector<common::RecordNumber> children;
+    for (int i = 1; i <= c.children; ++i)
+      children.push_back(rig.family.person("Kid" + std::to_string(i) + " /Many/", 'F'));
+    rig.family.marry(dad, mum, {}, children);
+    browse::RunState& b = rig.open();
+    browse::draw_page(b, 1, true);
+    rig.console.type(std::string(c.page_lines.size() - 1, 'x'));
+    print_chart_page(b, 6, true);
+    EXPECT_EQ(rig.console.keys_left(), 0u);  // a paper pause before each further page
+
+    const auto pages = printed_pages(rig.printed());
+    ASSERT_TRUE(rig.printed().ends_with("\f"));
+    std::vector<std::size_t> lines;
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      lines.push_back(pages[i].size());
+      if (i > 0) {
+        EXPECT_EQ(pages[i][1], std::string(37, ' ') + "Page     1 (continued)");
+        EXPECT_EQ(pages[i][3], std::string(13, ' ') + "\xDA" + std::string(58, '\xC4') + "\xBF");
+      }
+      for (const std::string& line : pages[i]) {
+        if (line.starts_with(std::string(13, ' ') + "\xB3 ")) listed.push_back(line.substr(15, 56));
+      }
+    }
+    EXPECT_EQ(lines, c.page_lines);
+    EXPECT_EQ(listed, b.page.child_lines);
+    EXPECT_EQ(pages[0].back(), std::string(37, ' ') + "Page     1" + std::string(33, ' '));
   }
 }
 
@@ -307,6 +355,47 @@ TEST(ThreeGenerationChart, PostScriptChartsRenderWithTheShippedFont) {
         "Born:       15 Mar 1850   Leeds, Yorkshire", "\u2554\u2550\u2550\u2550", "\u2502  2 Bob BAKER"}) {
     EXPECT_NE(r.text.find(text), std::string::npos) << text << "\n" << r.text;
   }
+}
+
+// The README's command for a PDF puts the pages on the paper they are laid out for, US Letter, also on a
+// machine whose default paper is A4, where the right frame of a chart would sit on the edge of the sheet.
+TEST(ThreeGenerationChart, TheReadmesPdfCommandGivesThePaperOfTheLayout) {
+  Charts rig;
+  print::PrinterSettings& s = rig.printer->settings;
+  s.postscript = 1;
+  rig.options(2, "T\x1B");
+  testing_support::TempFolder work;
+  testing_support::write_file(work.path() / "prn", rig.printed());
+
+  const std::string readme = testing_support::read_file(std::string(KRW_SOURCE_DIR) + "/README.md");
+  const auto at = readme.find("\n    gs -sDEVICE=pdfwrite ");
+  ASSERT_NE(at, std::string::npos);
+  std::string command = readme.substr(at + 5, readme.find('\n', at + 1) - at - 5);
+  ASSERT_TRUE(command.ends_with(" prn")) << command;
+  command.replace(command.size() - 3, 3, (work.path() / "prn").string());
+  const auto pdf_at = command.find("family.pdf");
+  ASSERT_NE(pdf_at, std::string::npos) << command;
+  command.replace(pdf_at, 10, (work.path() / "family.pdf").string());
+  const std::string run = "cd '" + std::string(KRW_SOURCE_DIR) + "' && PAPERSIZE=a4 " + command + " -q >" +
+                          (work.path() / "gs.txt").string() + " 2>&1";
+  ASSERT_EQ(std::system(run.c_str()), 0) << testing_support::read_file(work.path() / "gs.txt");
+  const std::string pdf = testing_support::read_file(work.path() / "family.pdf");
+  EXPECT_NE(pdf.find("/MediaBox [0 0 612 792]"), std::string::npos);
+  EXPECT_EQ(pdf.find("/MediaBox [0 0 595 842]"), std::string::npos);
+
+  // The marks of the chart keep a margin on the right as wide as the one on the left.
+  const std::string box = "gs -q -dBATCH -dNOPAUSE -sDEVICE=bbox '" + (work.path() / "family.pdf").string() +
+                          "' >" + (work.path() / "bbox.txt").string() + " 2>&1";
+  ASSERT_EQ(std::system(box.c_str()), 0);
+  const std::string bbox = testing_support::read_file(work.path() / "bbox.txt");
+  const auto hires = bbox.find("%%HiResBoundingBox: ");
+  ASSERT_NE(hires, std::string::npos) << bbox;
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  ASSERT_EQ(std::sscanf(bbox.c_str() + hires + 20, "%lf %lf %lf", &left, &bottom, &right), 3) << bbox;
+  EXPECT_GE(left, 17.0);
+  EXPECT_LE(right, 612.0 - 17.0) << bbox;
 }
 
 }  // namespace

@@ -213,5 +213,26 @@ TEST(OptionsScreen, AFieldsOwnColumnAndAChoiceItsCheckRefuses) {
   EXPECT_EQ(number, 57);
 }
 
+// The number field is as wide as the five digits that can be typed into it; after every entry it shows the
+// value in force over its whole width, so no typed digit is left beside a refused or shorter value.
+TEST(OptionsScreen, ANumberFieldShowsTheValueInForceOverItsWholeWidth) {
+  const struct {
+    const char* keys;
+    int value;
+    const char* field;  // row 13, columns 26 to 30
+  } cases[] = {
+      {"N7\r", 7, "  7  "},       {"N99\r", 99, " 99  "}, {"N40000\r", 42, " 42  "},  // does not fit 16 bits
+      {"N12345\r", 42, " 42  "},   // refused by the field's check
+      {"N123456\r", 42, " 42  "},  // the sixth digit is not taken; 12345 is refused
+      {"N98\x1B", 42, " 42  "},    // ESC keeps the value
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    s.run(std::string(c.keys) + "\x1B");
+    EXPECT_EQ(s.console.screens_at_keys().back().row_text(13, 26, 30), c.field) << c.keys;
+    EXPECT_EQ(s.number, c.value) << c.keys;
+  }
+}
+
 }  // namespace
 }  // namespace krw::ui

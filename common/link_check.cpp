@@ -1,4 +1,4 @@
-#include "dbbuild/link_check.h"
+#include "common/link_check.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,16 +6,15 @@
 #include "common/individual_record.h"
 #include "common/types.h"
 
-namespace dbbuild {
+namespace common {
 namespace {
 
-using common::IndividualRecord;
+constexpr std::size_t kMaxProblems = 1000;
 
 std::vector<IndividualRecord> decode_all(std::span<const std::uint8_t> file) {
   std::vector<IndividualRecord> records;
-  for (std::size_t at = 0; at + common::kIndividualRecordSize <= file.size();
-       at += common::kIndividualRecordSize) {
-    records.push_back(common::decode_individual(file.subspan(at).first<common::kIndividualRecordSize>()));
+  for (std::size_t at = 0; at + kIndividualRecordSize <= file.size(); at += kIndividualRecordSize) {
+    records.push_back(decode_individual(file.subspan(at).first<kIndividualRecordSize>()));
   }
   return records;
 }
@@ -24,10 +23,10 @@ class Checker {
  public:
   Checker(std::span<const std::uint8_t> file, int people)
       : records_(decode_all(file)), n_(static_cast<int>(records_.size())), people_(people) {
-    if (file.size() % common::kIndividualRecordSize != 0) {
+    if (file.size() % kIndividualRecordSize != 0) {
       problem("the length is not a whole number of records");
     }
-    if (n_ > common::kMaxRecords) problem("more records than a record number can name");
+    if (n_ > kMaxRecords) problem("more records than a record number can name");
   }
 
   std::vector<std::string> take() { return std::move(problems_); }
@@ -71,7 +70,11 @@ class Checker {
   const IndividualRecord& record(int r) const { return records_[static_cast<std::size_t>(r - 1)]; }
   bool is_copy(int r) const { return record(r).collapse_link < 0; }
 
-  void problem(std::string text) { problems_.push_back(std::move(text)); }
+  // A damaged file may break a rule in every record: the first problems tell enough, and the list stays
+  // small whatever the file holds.
+  void problem(std::string text) {
+    if (problems_.size() < kMaxProblems) problems_.push_back(std::move(text));
+  }
   void problem(int r, const std::string& text) { problem("record " + std::to_string(r) + ": " + text); }
 
   void check_record(int r) {
@@ -104,14 +107,20 @@ class Checker {
   }
 
   // Each person's records: the first record, then other_marriage in turn, all with the same person's data.
+  // A record is on one chain at most, so a walk stops where it meets a record already seen: no record is
+  // visited twice, however the links of a damaged file run.
   void check_chains() {
     std::vector<int> chain_of(static_cast<std::size_t>(n_) + 1, 0);
     for (int first = 1; first <= n_; ++first) {
       if (record(first).main_record != first) continue;
-      int steps = 0;
       for (int x = record(first).other_marriage; x != 0; x = record(x).other_marriage) {
-        if (++steps > n_) {
+        const int seen_on = chain_of[static_cast<std::size_t>(x)];
+        if (x == first || seen_on == first) {
           problem(first, "its chain of other marriages runs in a circle");
+          break;
+        }
+        if (seen_on != 0) {
+          problem(x, "is on the chains of " + std::to_string(seen_on) + " and " + std::to_string(first));
           break;
         }
         chain_of[static_cast<std::size_t>(x)] = first;
@@ -128,8 +137,8 @@ class Checker {
   }
 
   static bool same_person_data(const IndividualRecord& a, const IndividualRecord& b) {
-    return static_cast<const common::PersonPart&>(a) == static_cast<const common::PersonPart&>(b) &&
-           a.father == b.father && a.next_sibling == b.next_sibling;
+    return static_cast<const PersonPart&>(a) == static_cast<const PersonPart&>(b) && a.father == b.father &&
+           a.next_sibling == b.next_sibling;
   }
 
   // A child's father is a record of the couple, or, for a partner whose record is not of sex "M", that
@@ -143,17 +152,28 @@ class Checker {
            (rec.collapse_link < 0 && father == record(-rec.collapse_link).main_record);
   }
 
+  // The children of each couple are walked from both of its records, so every child is reached twice; a
+  // third time means lists that run into each other, and the walk stops there, as it does where a list
+  // comes back on itself. So no walk is longer than the file, and all of them together visit each child
+  // at most three times.
   void check_children() {
+    std::vector<int> visits(static_cast<std::size_t>(n_) + 1, 0);
+    std::vector<int> walked_from(static_cast<std::size_t>(n_) + 1, 0);
     for (int r = 1; r <= n_; ++r) {
       const IndividualRecord& rec = record(r);
       if (rec.first_child == 0) continue;
       if (rec.spouse == 0) problem(r, "has children but no spouse");
-      int steps = 0;
       for (int c = rec.first_child; c != 0; c = record(c).next_sibling) {
-        if (++steps > n_) {
+        const auto at = static_cast<std::size_t>(c);
+        if (walked_from[at] == r) {
           problem(r, "its children run in a circle");
           break;
         }
+        if (++visits[at] > 2) {
+          problem(c, "is on the children's lists of more than one couple");
+          break;
+        }
+        walked_from[at] = r;
         if (record(c).main_record != c) problem(c, "a child must be reached through its first record");
         const int father = record(c).father;
         if (!fathers_couple(father, r) && !fathers_couple(father, rec.spouse)) {
@@ -197,4 +217,14 @@ std::vector<std::string> link_problems(std::span<const std::uint8_t> file, int p
   return checker.take();
 }
 
-}  // namespace dbbuild
+std::vector<std::string> link_problems(std::span<const std::uint8_t> file) {
+  int people = 0;
+  for (std::size_t at = 0; at + kIndividualRecordSize <= file.size(); at += kIndividualRecordSize) {
+    const IndividualRecord r = decode_individual(file.subspan(at).first<kIndividualRecordSize>());
+    if (r.main_record != people + 1 || r.collapse_link < 0) break;
+    ++people;
+  }
+  return link_problems(file, people);
+}
+
+}  // namespace common
