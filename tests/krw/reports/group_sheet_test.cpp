@@ -396,8 +396,9 @@ TEST(GroupSheet, EscWhilePrintingStopsTheJob) {
   rig.console.type_while_busy("\x1B");
   rig.console.type("\x1B");
   group_options(*rig.run, rig.range);
-  // ESC was seen after the printer mode command: not a line of a sheet was printed.
-  EXPECT_EQ(rig.printed(), "\x1B\x0F");
+  // ESC was seen after the printer mode command: not a line of a sheet was printed, and the job's end
+  // still puts the printer back with the initialization string.
+  EXPECT_EQ(rig.printed(), "\x1B\x0F\x1B@");
   EXPECT_TRUE(rig.printer->close_request);
   EXPECT_EQ(rig.screen.row_text(23, 35, 44), "Page     2");
 }
