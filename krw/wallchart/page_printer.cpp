@@ -40,8 +40,7 @@ class WallChartJob {
     pages_per_strip_ = (strips_.lines_per_strip() - 1) / page_.lines + 1;
     total_pages_ = strip_count * pages_per_strip_;
 
-    print::page_setup(p_);
-    if (s.postscript == 0) print::send_line(p_, s.wall_mode_command, false);
+    print::start_job(p_, s.wall_mode_command);
     page_counter_ = 1;
     for (std::int64_t k = 1; k <= strip_count; ++k) {
       print_strip(k);
@@ -49,8 +48,11 @@ class WallChartJob {
       // Every strip starts on a new sheet: single sheets wait for it as after every full page.
       if (k < strip_count) print::paper_pause(p_);
     }
-    p_.cancel = false;
-    print::send_line(p_, s.init_string, false);
+    // The job's end as every report has it: the initialization string, or the last PostScript page
+    // finished; nothing more goes to a device the person gave up on.
+    print::end_job(p_);
+    // ESC ends only this job; a device given up on also closes the print menu.
+    p_.cancel = p_.device_given_up;
     kit_.close_window();
   }
 

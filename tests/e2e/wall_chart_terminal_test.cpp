@@ -3,6 +3,7 @@
 // same database and options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "krw/data/database.h"
 #include "krw/wallchart/layout/chart_file.h"
 #include "krw/wallchart/layout/collisions.h"
+#include "krw/wallchart/strip_geometry.h"
 #include "testing/gedcom_samples.h"
 #include "testing/temp_folder.h"
 #include "testing/tmux_pane.h"
@@ -97,6 +99,86 @@ TEST(WallChartInTerminal, ASavedChartOfAConvertedFileHoldsThePlainLayoutsPositio
                               "/gedscan >/dev/null 2>&1 && " + kBin + "/dbbuild >/dev/null 2>&1";
   ASSERT_EQ(std::system(convert.c_str()), 0);
   save_a_chart_and_compare(folder.path());
+}
+
+// Generates the chart of `options` (C and S pressed as `option_keys`) and waits for its printing options,
+// answering every collision message on the way.
+void generate(TmuxPane& pane, const std::string& option_keys, std::int64_t collisions) {
+  pane.type("p");
+  ASSERT_TRUE(pane.wait_for("Wall charts")) << pane.screen();
+  pane.type("w");
+  ASSERT_TRUE(pane.wait_for("Wall Chart Layout Options")) << pane.screen();
+  pane.type(option_keys + "g");
+  for (std::int64_t k = 0; k < collisions; ++k) {
+    ASSERT_TRUE(pane.wait_for("Collision between")) << pane.screen();
+    pane.type(" ");
+  }
+  ASSERT_TRUE(pane.wait_for("Wall Chart Printing Options", 60)) << pane.screen();
+}
+
+// W on the printing options prints the chart to the printer file in strips, each strip's pages ending
+// with one page eject; printed to a full disk, the job is tried again or given up, and the options stay.
+TEST(WallChartInTerminal, PrintsTheChartInStripsAndAFullDiskIsTriedAgainOrGivenUp) {
+  wc::testing::FamilyShape shape;
+  shape.records = 120;
+  shape.seed = 5;
+  shape.remarriages = 0.1;
+  wc::testing::MadeFamily made = wc::testing::make_family(shape);
+  made.builder.rank_index();
+  TempFolder folder;
+  ASSERT_EQ(made.builder.write(folder.path()), "");
+  const wc::testing::PlainResult plain = plain_chart(folder.path(), wc::LayoutOptions{});
+  ASSERT_TRUE(plain.finished);
+  const auto collisions = wc::Collisions(plain.chart).count();
+  const wc::StripGeometry strips{11, 80, plain.chart.max_col};
+
+  TmuxPane pane(folder.path());
+  pane.run(kBin + "/krw; echo EXIT=$?");
+  ASSERT_TRUE(pane.wait_for(" Press any key ")) << pane.screen();
+  pane.type("x");
+  ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+  generate(pane, "", collisions);
+  pane.type("w");
+  // The job ends with the initialization string after the last strip's page eject.
+  ASSERT_TRUE(
+      testing_support::wait_until([&] { return read_file(folder.path() / "prn").ends_with("\f\x1B@"); }, 30));
+  ASSERT_TRUE(pane.wait_for("Wall Chart Printing Options")) << pane.screen();
+  const std::string printed = read_file(folder.path() / "prn");
+  EXPECT_TRUE(printed.starts_with("\x1B@\x12"))
+      << "the initialization string of the run, then the wall chart's mode command";
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), strips.strip_count());
+  EXPECT_NE(printed.find("Printed"), std::string::npos);
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+
+  // The device becomes /dev/full.
+  pane.type("c");
+  ASSERT_TRUE(pane.wait_for("Printer Configuration")) << pane.screen();
+  pane.type("d");
+  for (int i = 0; i < 3; ++i) pane.press("BSpace");
+  pane.type("/dev/full");
+  pane.press("Enter");
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Page     1")) << pane.screen();
+  generate(pane, "", collisions);
+  pane.type("w");
+  ASSERT_TRUE(pane.wait_for("Error: 61")) << pane.screen();
+  EXPECT_NE(pane.screen().find("Disk full"), std::string::npos);
+  pane.type("x");  // try again: the disk is still full
+  ASSERT_TRUE(pane.wait_for("Error: 61")) << pane.screen();
+  pane.press("Escape");  // give up: the job stops and the printing options come back
+  ASSERT_TRUE(testing_support::wait_until([&] {
+    return pane.screen().find("Error: 61") == std::string::npos;
+  })) << pane.screen();
+  ASSERT_TRUE(pane.wait_for("Wall Chart Printing Options")) << pane.screen();
+  pane.press("Escape");
+  ASSERT_TRUE(pane.wait_for("Three gen or")) << pane.screen();
+  pane.press("Escape");
+  pane.type("q");
+  ASSERT_TRUE(pane.wait_for("EXIT=0")) << pane.screen();
+  EXPECT_EQ(read_file(folder.path() / "prn"), printed) << "nothing further went to the earlier device";
 }
 
 }  // namespace

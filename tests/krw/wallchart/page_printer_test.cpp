@@ -343,16 +343,17 @@ TEST(WallChartPrint, DeviceErrorRetriedAndGivenUp) {
   EXPECT_EQ(job_pages(channel.bytes())[0], kBakersStrip);
   EXPECT_TRUE(channel.bytes().ends_with("\f\x1B@"));
 
-  // A full disk: trying again fails again; ESC gives the job up, and the initialization string that ends
-  // it fails too.
+  // A full disk: trying again fails again; ESC gives the job up, and nothing more is sent to the device
+  // (no initialization string that would fail once more).
   WallRig full;
   browse::RunState& full_run = bakers_chart(full);
   full.printer->channel = platform::open_output_channel("/dev/full").channel;
   ASSERT_TRUE(full.printer->channel);
-  full.console.type("x\x1B\x1B");
+  full.console.type("x\x1B");
   print_wall_chart(full_run);
+  EXPECT_EQ(full.console.keys_left(), 0u);
   const auto& screens = full.console.screens_at_keys();
-  ASSERT_EQ(screens.size(), 3u);
+  ASSERT_EQ(screens.size(), 2u);
   for (const platform::Screen& screen : screens) {
     EXPECT_EQ(screen.row_text(11, 36, 44), "Error: 61");
     EXPECT_EQ(screen.row_text(12, 29, 51), "       Disk full       ");
