@@ -242,6 +242,37 @@ TEST(NameIndex, TheWallChartIndexListsThePeopleOnTheChartWithTheirPlaces) {
   EXPECT_EQ(empty.printed(), "");
 }
 
+// On the wall chart a collapse copy is a box of its own: its entry reads " Other reference", with the
+// copy's row and column, under the person's own entry.
+TEST(NameIndex, ACollapseCopyOnTheWallChartIsAnOtherReference) {
+  NoSurnames rig;
+  print::PrinterSettings& s = rig.printer->settings;
+  s.index_column_width = 60;
+  s.index_usable_lines = 54;
+  const long n = rig.run->db.record_count();
+  rig.run->chart = wallchart::ChartModel(static_cast<int>(n));
+  for (long r = 1; r <= n; ++r) {
+    rig.run->chart.chart_row[static_cast<std::size_t>(r)] = 2;
+    rig.run->chart.chart_col[static_cast<std::size_t>(r)] = static_cast<int>(r);
+  }
+  rig.console.type("I");
+  print_index(*rig.run, wall_chart_selection(*rig.run));
+  std::vector<std::string> bbb;
+  for (const std::string& line : printed_lines(rig.printed())) {
+    if (line.starts_with(" Gus") || line.starts_with(" Hal") || line.starts_with("  Other"))
+      bbb.push_back(line);
+  }
+  ASSERT_EQ(bbb.size(), 4u);
+  EXPECT_TRUE(bbb[0].starts_with(" Gus ")) << bbb[0];
+  EXPECT_TRUE(bbb[1].starts_with("  Other reference ")) << bbb[1];
+  EXPECT_TRUE(bbb[2].starts_with(" Hal ")) << bbb[2];
+  EXPECT_TRUE(bbb[3].starts_with("  Other reference ")) << bbb[3];
+  // The copies are records 9 and 11, put in row 2 at the column of their number.
+  ASSERT_EQ(n, 11);
+  EXPECT_TRUE(bbb[1].ends_with("     2     9")) << bbb[1];
+  EXPECT_TRUE(bbb[3].ends_with("     2    11")) << bbb[3];
+}
+
 // Ann to Dee on the chart fill page 2 to the line where the next entry would start page 3; Eve, Fay, Gus
 // and Hal, not on the chart, start no page of headings alone.
 TEST(NameIndex, NoPageHoldsOnlyHeadings) {
