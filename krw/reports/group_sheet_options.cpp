@@ -130,27 +130,7 @@ class GroupOptions {
 
   void modified_families() {
     print::start_job(p_, settings_.group_mode_command);
-    kit_.close_window();
-    kit_.show_prompt(" @2568/[ESC]/ Cancel ");
-    kit_.show_prompt("@2502Enter date last printed: /[dd mmm yyyy]/ ");
-    kit_.set_colour(kit_.colours().highlight_fg, kit_.colours().dialog_bg);
-    const long date = typed_date_code(kit_.edit_text("", 11));
-    if (date <= 0) return;
-    const data::Tables& t = s_.tables;
-    kit_.show_prompt(" Printing modified pages.....Printing page  xxxxx  of  " +
-                     common::right_aligned(t.last_page, 5));
-    for (long page = t.first_page; page <= t.last_page; ++page) {
-      ui::set_dialog_colours(kit_);
-      kit_.write_at(25, 45, common::right_aligned(page, 5));
-      browse::draw_page(s_, page, true);
-      // A page is modified when one of its records was updated on or after the date. The records are read
-      // without their update marks (the database keeps no update dates), so no page is: the walk shows its
-      // progress and pauses, and nothing is printed.
-      check_for_escape();
-      if (p_.cancel) break;
-      if (page != t.last_page) print::paper_pause(p_);
-    }
-    finish_set();
+    if (walk_modified_pages(s_, {})) finish_set();
   }
 
   void finish_set() {

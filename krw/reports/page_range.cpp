@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "krw/browse/family_page.h"
+#include "krw/print/line_output.h"
 #include "krw/ui/options_screen.h"
 #include "platform/keys.h"
 
@@ -40,6 +42,33 @@ long typed_date_code(std::string_view text) {
   const long month = found == std::string_view::npos ? 0 : static_cast<long>(found + 3) / 3;
   const long year = common::leading_number(text.size() > 4 ? text.substr(text.size() - 4) : text).value;
   return year * 10000 + month * 100 + day;
+}
+
+bool walk_modified_pages(browse::RunState& s, const std::function<void()>& before_walk) {
+  ui::ScreenKit& kit = s.kit;
+  print::Printer& p = s.printer;
+  kit.close_window();
+  kit.show_prompt(" @2568/[ESC]/ Cancel ");
+  kit.show_prompt("@2502Enter date last printed: /[dd mmm yyyy]/ ");
+  kit.set_colour(kit.colours().highlight_fg, kit.colours().dialog_bg);
+  const long date = typed_date_code(kit.edit_text("", 11));
+  if (date <= 0) return false;
+  const data::Tables& t = s.tables;
+  kit.show_prompt(" Printing modified pages.....Printing page  xxxxx  of  " +
+                  common::right_aligned(t.last_page, 5));
+  if (before_walk) before_walk();
+  for (long page = t.first_page; page <= t.last_page; ++page) {
+    ui::set_dialog_colours(kit);
+    kit.write_at(25, 45, common::right_aligned(page, 5));
+    browse::draw_page(s, page, true);
+    // A page is modified when one of its records was updated on or after the date. The records are read
+    // without their update marks (the database keeps no update dates), so no page is: the walk shows its
+    // progress and pauses, and nothing of the pages is printed.
+    if (auto key = kit.poll_key(); key && platform::is_escape(*key)) p.cancel = true;
+    if (p.cancel) break;
+    if (page != t.last_page) print::paper_pause(p);
+  }
+  return true;
 }
 
 }  // namespace krw::reports

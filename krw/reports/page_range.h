@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include "krw/browse/run_state.h"
 #include "krw/data/tables.h"
 #include "krw/ui/screen_kit.h"
 
@@ -23,5 +25,10 @@ bool ask_page_range(ui::ScreenKit& kit, const data::Tables& tables, ChartRange& 
 // "dd mmm yyyy" as a date code: the day from the first two characters, the month from characters 4 to 6
 // (case matters), the year from the last four.
 long typed_date_code(std::string_view text);
+
+// The modified pages of a set of charts or sheets: asks for the date they were last printed and walks the
+// pages with their progress on the prompt line and a paper pause between them, until ESC. `before_walk`
+// runs once a date is known. False when no date was given (ESC, or text that is no date).
+bool walk_modified_pages(browse::RunState& s, const std::function<void()>& before_walk);
 
 }  // namespace krw::reports
