@@ -6,7 +6,6 @@
 #include "krw/reports/group_sheet.h"
 #include "krw/reports/name_index.h"
 #include "krw/ui/options_screen.h"
-#include "platform/keys.h"
 
 namespace krw::reports {
 namespace {
@@ -87,30 +86,14 @@ class GroupOptions {
   void range_of_families() { set_of_families('R'); }
   void last_wall_chart() { set_of_families('W'); }
 
-  bool on_last_wall_chart() const {
-    return s_.chart.on_chart(static_cast<int>(s_.page.husband_number)) ||
-           s_.chart.on_chart(static_cast<int>(s_.page.wife_number));
-  }
-
-  void check_for_escape() {
-    if (auto key = kit_.poll_key(); key && platform::is_escape(*key)) p_.cancel = true;
-  }
-
   // One pass over the pages; false when the job was cancelled. Double-sided, the first pass prints the
   // odd pages and the second the even ones.
   bool print_pass(long first, long last, char kind, int pass) {
     const bool double_sided = settings_.group_double_sided != 0;
-    for (long page = first; page <= last; ++page) {
-      ui::set_dialog_colours(kit_);
-      kit_.write_at(25, 40, common::right_aligned(page, 5));
-      browse::draw_page(s_, page, true);
+    return walk_pages(s_, first, last, 40, [&](long page) {
       const bool this_pass = !double_sided || (page % 2 == 1) == (pass == 1);
-      if (this_pass && (kind != 'W' || on_last_wall_chart())) print_group_sheet(s_, page);
-      check_for_escape();
-      if (p_.cancel) return false;
-      if (page != s_.tables.last_page) print::paper_pause(p_);
-    }
-    return true;
+      if (this_pass && (kind != 'W' || page_on_last_wall_chart(s_))) print_group_sheet(s_, page);
+    });
   }
 
   void set_of_families(char kind) {

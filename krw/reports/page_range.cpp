@@ -44,9 +44,28 @@ long typed_date_code(std::string_view text) {
   return year * 10000 + month * 100 + day;
 }
 
+bool page_on_last_wall_chart(const browse::RunState& s) {
+  return s.chart.on_chart(static_cast<int>(s.page.husband_number)) ||
+         s.chart.on_chart(static_cast<int>(s.page.wife_number));
+}
+
+bool walk_pages(browse::RunState& s, long first, long last, int progress_col,
+                const std::function<void(long page)>& print_page) {
+  print::Printer& p = s.printer;
+  for (long page = first; page <= last; ++page) {
+    ui::set_dialog_colours(s.kit);
+    s.kit.write_at(25, progress_col, common::right_aligned(page, 5));
+    browse::draw_page(s, page, true);
+    if (print_page) print_page(page);
+    if (auto key = s.kit.poll_key(); key && platform::is_escape(*key)) p.cancel = true;
+    if (p.cancel) return false;
+    if (page != s.tables.last_page) print::paper_pause(p);
+  }
+  return true;
+}
+
 bool walk_modified_pages(browse::RunState& s, const std::function<void()>& before_walk) {
   ui::ScreenKit& kit = s.kit;
-  print::Printer& p = s.printer;
   kit.close_window();
   kit.show_prompt(" @2568/[ESC]/ Cancel ");
   kit.show_prompt("@2502Enter date last printed: /[dd mmm yyyy]/ ");
@@ -57,17 +76,10 @@ bool walk_modified_pages(browse::RunState& s, const std::function<void()>& befor
   kit.show_prompt(" Printing modified pages.....Printing page  xxxxx  of  " +
                   common::right_aligned(t.last_page, 5));
   if (before_walk) before_walk();
-  for (long page = t.first_page; page <= t.last_page; ++page) {
-    ui::set_dialog_colours(kit);
-    kit.write_at(25, 45, common::right_aligned(page, 5));
-    browse::draw_page(s, page, true);
-    // A page is modified when one of its records was updated on or after the date. The records are read
-    // without their update marks (the database keeps no update dates), so no page is: the walk shows its
-    // progress and pauses, and nothing of the pages is printed.
-    if (auto key = kit.poll_key(); key && platform::is_escape(*key)) p.cancel = true;
-    if (p.cancel) break;
-    if (page != t.last_page) print::paper_pause(p);
-  }
+  // A page is modified when one of its records was updated on or after the date. The records are read
+  // without their update marks (the database keeps no update dates), so no page is: the walk shows its
+  // progress and pauses, and nothing of the pages is printed.
+  walk_pages(s, t.first_page, t.last_page, 45, {});
   return true;
 }
 

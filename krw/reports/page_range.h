@@ -26,6 +26,15 @@ bool ask_page_range(ui::ScreenKit& kit, const data::Tables& tables, ChartRange& 
 // (case matters), the year from the last four.
 long typed_date_code(std::string_view text);
 
+// Whether the family on the page shown stands on the last wall chart (either partner).
+bool page_on_last_wall_chart(const browse::RunState& s);
+
+// Walks pages `first` to `last` of a set: each is drawn quietly, its number shown on the prompt line at
+// `progress_col`, then given to `print_page` (when there is one); ESC is looked for after every page and
+// a paper pause comes between pages. False when the walk was cancelled.
+bool walk_pages(browse::RunState& s, long first, long last, int progress_col,
+                const std::function<void(long page)>& print_page);
+
 // The modified pages of a set of charts or sheets: asks for the date they were last printed and walks the
 // pages with their progress on the prompt line and a paper pause between them, until ESC. `before_walk`
 // runs once a date is known. False when no date was given (ESC, or text that is no date).

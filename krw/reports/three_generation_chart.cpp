@@ -10,7 +10,6 @@
 #include "krw/reports/name_index.h"
 #include "krw/reports/page_range.h"
 #include "krw/ui/options_screen.h"
-#include "platform/keys.h"
 
 namespace krw::reports {
 namespace {
@@ -122,35 +121,18 @@ class ChartOptions {
   void range_of_charts() { set_of_charts('R'); }
   void last_wall_chart() { set_of_charts('W'); }
 
-  bool on_last_wall_chart() const {
-    return s_.chart.on_chart(static_cast<int>(s_.page.husband_number)) ||
-           s_.chart.on_chart(static_cast<int>(s_.page.wife_number));
-  }
-
   // One pass over the pages; false when the job was cancelled.
   bool print_pass(long first, long last, char kind, int pass) {
     const bool double_sided = settings_.chart_double_sided != 0;
-    for (long page = first; page <= last; ++page) {
-      ui::set_dialog_colours(kit_);
-      kit_.write_at(25, 40, common::right_aligned(page, 5));
-      browse::draw_page(s_, page, true);
-      if (kind != 'W' || on_last_wall_chart()) {
-        // Double-sided, odd pages print in the first pass, even ones in the second at the left margin.
-        if (!double_sided || (pass == 1 && page % 2 == 1)) {
-          print_chart_page(s_, margin(), true);
-        } else if (pass == 2 && page % 2 == 0) {
-          print_chart_page(s_, settings_.chart_left_margin, true);
-        }
+    return walk_pages(s_, first, last, 40, [&](long page) {
+      if (kind == 'W' && !page_on_last_wall_chart(s_)) return;
+      // Double-sided, odd pages print in the first pass, even ones in the second at the left margin.
+      if (!double_sided || (pass == 1 && page % 2 == 1)) {
+        print_chart_page(s_, margin(), true);
+      } else if (pass == 2 && page % 2 == 0) {
+        print_chart_page(s_, settings_.chart_left_margin, true);
       }
-      check_for_escape();
-      if (p_.cancel) return false;
-      if (page != s_.tables.last_page) print::paper_pause(p_);
-    }
-    return true;
-  }
-
-  void check_for_escape() {
-    if (auto key = kit_.poll_key(); key && platform::is_escape(*key)) p_.cancel = true;
+    });
   }
 
   void set_of_charts(char kind) {
