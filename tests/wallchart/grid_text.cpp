@@ -8,6 +8,16 @@
 
 namespace krw::wallchart::testing {
 
+ChartModel chart_of(int records, const std::vector<Box>& boxes) {
+  ChartModel chart(records);
+  for (const Box& b : boxes) {
+    chart.chart_row[static_cast<std::size_t>(b.record)] = b.row;
+    chart.chart_col[static_cast<std::size_t>(b.record)] = b.col;
+  }
+  recount(chart);
+  return chart;
+}
+
 std::string grid_text(const ChartModel& chart) {
   std::map<std::pair<int, int>, std::string> cells;
   for (int n = 1; n <= chart.record_count(); ++n) {

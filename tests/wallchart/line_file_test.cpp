@@ -10,22 +10,6 @@
 namespace krw::wallchart::testing {
 namespace {
 
-struct Box {
-  int record;
-  int row;
-  int col;
-};
-
-ChartModel chart_of(int records, const std::vector<Box>& boxes) {
-  ChartModel chart(records);
-  for (const Box& b : boxes) {
-    chart.chart_row[static_cast<std::size_t>(b.record)] = b.row;
-    chart.chart_col[static_cast<std::size_t>(b.record)] = b.col;
-  }
-  recount(chart);
-  return chart;
-}
-
 // Records 1 and 2 are a couple whose children are records 3, 4, ... `children` in turn.
 std::vector<RecordLinks> couple_with_children(int records, int children) {
   std::vector<RecordLinks> links(static_cast<std::size_t>(records));

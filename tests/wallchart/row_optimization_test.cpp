@@ -11,22 +11,6 @@
 namespace krw::wallchart::testing {
 namespace {
 
-struct Box {
-  int record;
-  int row;
-  int col;
-};
-
-ChartModel chart_of(int records, const std::vector<Box>& boxes) {
-  ChartModel chart(records);
-  for (const Box& b : boxes) {
-    chart.chart_row[static_cast<std::size_t>(b.record)] = b.row;
-    chart.chart_col[static_cast<std::size_t>(b.record)] = b.col;
-  }
-  recount(chart);
-  return chart;
-}
-
 // Record `child`'s father is `father`; records `a` and `b` are a couple.
 void father_of(std::vector<RecordLinks>& r, int child, int father) {
   r[static_cast<std::size_t>(child - 1)].father = father;
